@@ -1,0 +1,6 @@
+#include "logic/Game.h"
+
+Game* Game::getInstance() {
+    static Game instance;
+    return &instance;
+}

@@ -1,0 +1,7 @@
+#include "view/bonus/HallowmasBonusScene.h"
+
+engine::Layer* HallowmasBonusScene::createScene() {
+    // TODO(bonus games): not built yet; the bonus games and their loaders come
+    // with the bonus-game subsystem. Until then there is no game to show.
+    return nullptr;
+}

@@ -1,0 +1,50 @@
+// Spins per second of one machine of each layout on a realistic weight table,
+// next to the cost of one random word. The "draws" counter is the mean number
+// of random words a spin draws, so a spin's cost can be read against its draws.
+#include <benchmark/benchmark.h>
+
+#include "kzq/core/Random.h"
+#include "logic/ConfigMan.h"
+#include "support/SpinFixture.h"
+
+namespace {
+
+void spinMachine(benchmark::State& state, int machineId) {
+    testsupport::installSpinTuning();
+    testsupport::resetSpinPlayer();
+    kzq::Random::seed(1);
+    const SlotConfig* slot = ConfigMan::getInstance()->getSlotConfig(machineId);
+    const int lines = static_cast<int>(slot->scheme->lines.size());
+    std::vector<int> grid;
+    int winMultiple = 0, bonusSymbolCount = 0, wonFreeSpins = 0;
+    std::map<int, int> lineWins;
+    std::map<int, std::vector<int>> bonusLines;
+    std::vector<GridCell> scatterCells, flameCells, expCells;
+    GridCell jackpotCell, jigsawCell;
+    const std::set<int> excluded;
+    const uint64_t wordsBefore = kzq::Random::wordsDrawn();
+    for (auto _ : state) {
+        slot->spin(0, lines, grid, winMultiple, lineWins, bonusSymbolCount, bonusLines, wonFreeSpins, scatterCells,
+                   jackpotCell, jigsawCell, flameCells, expCells, excluded);
+        benchmark::DoNotOptimize(winMultiple);
+    }
+    const double words = static_cast<double>(kzq::Random::wordsDrawn() - wordsBefore);
+    state.counters["draws"] = benchmark::Counter(words / static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Spin3x5Lines25(benchmark::State& state) { spinMachine(state, 1); }
+void BM_Spin4x5Lines50(benchmark::State& state) { spinMachine(state, 2); }
+void BM_Spin3x3Lines10(benchmark::State& state) { spinMachine(state, 3); }
+
+void BM_RandomWord(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(kzq::Random::i32RandomUniform(999));
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_Spin3x5Lines25);
+BENCHMARK(BM_Spin4x5Lines50);
+BENCHMARK(BM_Spin3x3Lines10);
+BENCHMARK(BM_RandomWord);
+
+}  // namespace

@@ -1,0 +1,8 @@
+# Every key, offset, mask and server address of the build, with its one default.
+# Override any of them on the cmake command line (-DQUORVANE_...=value); the
+# values reach the code only through the generated header kzq/BuildSettings.h.
+
+set(QUORVANE_GAME_VERSION "3.3.0" CACHE STRING "Version the client reports and compares with the server's")
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
+               ${CMAKE_BINARY_DIR}/generated/kzq/BuildSettings.h @ONLY)

@@ -1,0 +1,9 @@
+# Applies the sanitizers named in QUORVANE_SANITIZE to everything built here.
+if(QUORVANE_SANITIZE)
+  set(_san_flags -fsanitize=${QUORVANE_SANITIZE} -fno-omit-frame-pointer -g)
+  if(QUORVANE_SANITIZE MATCHES "undefined")
+    list(APPEND _san_flags -fno-sanitize-recover=undefined)
+  endif()
+  add_compile_options(${_san_flags})
+  add_link_options(-fsanitize=${QUORVANE_SANITIZE})
+endif()

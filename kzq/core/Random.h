@@ -1,0 +1,58 @@
+// The one shared source of randomness: a 32-bit and a 64-bit Mersenne Twister,
+// each behind its own lock held only while one word is drawn. Integer draws up
+// to 32 bits use the 32-bit generator; 64-bit and floating-point draws use the
+// 64-bit one. Every draw below takes exactly one word, so the sequence of draws
+// is part of each caller's behaviour.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace kzq {
+
+class Random {
+public:
+    // The next raw 32-bit word.
+    static uint32_t i32RandomUniform();
+    // Uniform in [0, n], both ends included. n = 0xFFFFFFFF gives 0 (n + 1
+    // wraps), which callers rely on.
+    static uint32_t i32RandomUniform(uint32_t n);
+    // a + i32RandomUniform(b - a), for a <= b.
+    static uint32_t i32RandomUniform(uint32_t a, uint32_t b);
+    // Weighted choice among count weights, stride bytes apart (4 for a plain
+    // array). Empty: index 0; all weights 0: index 0.
+    static uint32_t i32RandomUniformSelect(const uint32_t* weights, uint32_t count, int stride);
+    static uint32_t i32RandomUniformSelect(const std::vector<uint32_t>& weights);
+    // Weighted choice over the entries in ascending key order; end() for an
+    // empty map.
+    static std::map<int, uint32_t>::const_iterator i32RandomUniformSelect(const std::map<int, uint32_t>& weights);
+
+    // The next raw 64-bit word.
+    static uint64_t i64RandomUniform();
+    // In [0, n]; above 2^53 values the draw has 53-bit granularity.
+    static uint64_t i64RandomUniform(uint64_t n);
+    // a + i64RandomUniform(b - a), for a <= b.
+    static uint64_t i64RandomUniform(uint64_t a, uint64_t b);
+    static uint32_t i64RandomUniformSelect(const uint64_t* weights, uint32_t count, int stride);
+    static uint32_t i64RandomUniformSelect(const std::vector<uint64_t>& weights);
+    static std::map<int, uint64_t>::const_iterator i64RandomUniformSelect(const std::map<int, uint64_t>& weights);
+
+    // [0, 1]; [0, 1); (0, 1]; (0, 1). All from the 64-bit generator.
+    static double dRandomUniform1();
+    static double dRandomUniform2();
+    static double dRandomUniform3();
+    static double dRandomUniform4();
+
+    // Re-seeds both shared generators with the published single-word
+    // initialisation (the 32-bit one with the low 32 bits of s), so a run can
+    // be repeated exactly. The game itself never calls it: it keeps the
+    // entropy seed taken at start-up.
+    static void seed(uint64_t s);
+
+    // Words drawn from both generators since the process started (for
+    // benchmarks that relate a caller's cost to its draws).
+    static uint64_t wordsDrawn();
+};
+
+}  // namespace kzq
