@@ -45,6 +45,8 @@ public:
     static void recordMainThreadId();
     // Whether the calling thread is the recorded game thread (false until recorded).
     static bool isInMainThread();
+    // Whether recordMainThreadId() has run.
+    static bool mainThreadRecorded() { return _mainThreadRecorded.load(); }
     // Whether this thread is the recorded game thread.
     bool isMainThread() const;
 
