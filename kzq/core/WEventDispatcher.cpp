@@ -10,7 +10,15 @@ namespace kzq {
 
 WEventDispatcher::WEventDispatcher() = default;
 
-WEventDispatcher::~WEventDispatcher() { removeAllListeners(); }
+WEventDispatcher::~WEventDispatcher() {
+    // A dispatch running over this dispatcher's snapshot stops calling once
+    // the dispatcher is gone.
+    for (auto& type : listeners_) {
+        for (auto& priority : type.second) {
+            for (auto& record : priority.second) record.second->dispatcherGone = true;
+        }
+    }
+}
 
 void WEventDispatcher::addEventListener(const std::string& type, const void* listener, WEventCallback callback,
                                         const std::string& tag, int priority) {
@@ -37,7 +45,6 @@ void WEventDispatcher::removeEventListener(const std::string& type, const void* 
     auto range = records.equal_range(listener);
     for (auto it = range.first; it != range.second;) {
         if (it->second->record.tag == tag) {
-            it->second->removed = true;
             it = records.erase(it);
         } else {
             ++it;
@@ -55,7 +62,6 @@ void WEventDispatcher::removeAllForListener(const void* listener) {
                 ++priorityIt;
                 continue;
             }
-            for (auto it = range.first; it != range.second; ++it) it->second->removed = true;
             records.erase(range.first, range.second);
             priorityIt = records.empty() ? priorities.erase(priorityIt) : std::next(priorityIt);
         }
@@ -63,18 +69,9 @@ void WEventDispatcher::removeAllForListener(const void* listener) {
     }
 }
 
-void WEventDispatcher::removeAllListeners() {
-    for (auto& type : listeners_) {
-        for (auto& priority : type.second) markRemoved(priority.second);
-    }
-    listeners_.clear();
-}
+void WEventDispatcher::removeAllListeners() { listeners_.clear(); }
 
 bool WEventDispatcher::hasEventListener(const std::string& type) const { return listeners_.count(type) != 0; }
-
-void WEventDispatcher::markRemoved(ListenerRecords& records) {
-    for (auto& record : records) record.second->removed = true;
-}
 
 void WEventDispatcher::dispatchEvent(WEvent* event) {
     if (event == nullptr) return;
@@ -106,16 +103,18 @@ void WEventDispatcher::deliver(WEvent* event) {
     const auto typeIt = listeners_.find(event->type);
     if (typeIt == listeners_.end()) return;
     // The walk goes over a snapshot: callbacks may add and remove listeners
-    // (or destroy this dispatcher) without disturbing it. Records removed
-    // meanwhile are marked and skipped; the snapshot keeps each running
-    // callback alive until the walk is over.
+    // (or destroy this dispatcher) without disturbing it. A record removed
+    // meanwhile is still called by this walk (its listener must stay alive
+    // until the dispatch ends) and by no later one; the snapshot keeps each
+    // running callback alive until the walk is over.
     std::vector<EntryPtr> snapshot;
     for (const auto& priority : typeIt->second) {
         for (const auto& record : priority.second) snapshot.push_back(record.second);
     }
     event->target = this;
     for (const EntryPtr& entry : snapshot) {
-        if (!entry->removed) entry->record.callback(event);
+        if (entry->dispatcherGone) break;
+        entry->record.callback(event);
     }
 }
 

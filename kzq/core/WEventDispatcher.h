@@ -9,8 +9,11 @@
 // order they were added.
 // Lifetime: a dispatcher must outlive every event another thread has handed
 // over for it (in practice, the posting call). Listeners remove themselves when
-// they go away; a record removed while a dispatch is running is not called by
-// that dispatch, so a listener may delete another listener from its callback.
+// they go away. A dispatch walks a snapshot of the table: a listener added
+// during it is first called by the next dispatch, and one removed during it
+// is still called by it, so an object that removes its listeners while a
+// dispatch reaching them runs must stay alive until that dispatch ends
+// (engine nodes do: they are freed when the frame's autorelease pool drains).
 #pragma once
 
 #include <functional>
@@ -85,10 +88,10 @@ private:
     friend class WEventDispatchQueue;
 
     // A registered record; shared with the snapshots of running dispatches,
-    // which skip it once removed is set.
+    // which stop once its dispatcher is destroyed.
     struct Entry {
         WEventCallBackRecord record;
-        bool removed = false;
+        bool dispatcherGone = false;
     };
     using EntryPtr = std::shared_ptr<Entry>;
     // Level 3: listener address to its records, in address order; one
@@ -99,7 +102,6 @@ private:
 
     // Calls the listeners of event->type on the calling thread.
     void deliver(WEvent* event);
-    static void markRemoved(ListenerRecords& records);
 
     // Level 1: event type name to its priorities.
     std::map<std::string, PriorityTable> listeners_;
