@@ -7,3 +7,8 @@ if(QUORVANE_SANITIZE)
   add_compile_options(${_san_flags})
   add_link_options(-fsanitize=${QUORVANE_SANITIZE})
 endif()
+
+# The fuzz targets steer by coverage of the library code, not only their own.
+if(QUORVANE_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
