@@ -23,7 +23,7 @@ void ActionManager::addAction(Action* action, Node* target, bool pausedWhenNew) 
     if (inserted.second) inserted.first->second.paused = pausedWhenNew;
     ++inserted.first->second.actions;
     action->retain();
-    entries_.push_back(Entry{target, action, false});
+    entries_.push_back(Entry{target, action, false, inFrame_});
     action->startWithTarget(target);
 }
 
@@ -105,11 +105,16 @@ void ActionManager::forgetTarget(Node* target) {
     compact();
 }
 
+void ActionManager::startFrame() {
+    inFrame_ = true;
+    for (Entry& entry : entries_) entry.waiting = false;
+}
+
 void ActionManager::update(float dt) {
     ++updating_;
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (entries_[i].dead || paused(entries_[i].target)) continue;
+        if (entries_[i].dead || entries_[i].waiting || paused(entries_[i].target)) continue;
         Action* action = entries_[i].action;
         Node* target = entries_[i].target;
         // Both stay alive through the step even when a callback removes the node.
@@ -121,6 +126,8 @@ void ActionManager::update(float dt) {
         action->release();
     }
     --updating_;
+    inFrame_ = false;
+    for (Entry& entry : entries_) entry.waiting = false;
     compact();
 }
 

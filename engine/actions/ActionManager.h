@@ -1,6 +1,8 @@
 // Runs the actions of every node: each frame it steps them in the order they were
 // started (across all nodes), so of two actions on one property the later one
-// sets it last. An action started during a frame is first stepped next frame.
+// sets it last. An action started during a frame (by a timer, an update or another
+// action's callback) is first stepped in the next frame; one started between
+// frames, or by the scene change at the start of a frame, in that frame.
 #pragma once
 
 #include <cstddef>
@@ -47,7 +49,9 @@ public:
     // whose overridden parts are already gone.
     void forgetTarget(Node* target);
 
-    // Steps every running action by dt seconds.
+    // Marks the start of a frame: actions started from now on wait for the next one.
+    void startFrame();
+    // Steps every running action started before this frame by dt seconds.
     void update(float dt);
 
 private:
@@ -55,6 +59,7 @@ private:
         Node* target;
         Action* action;
         bool dead;
+        bool waiting;  // started during this frame
     };
     struct TargetState {
         size_t actions = 0;
@@ -68,6 +73,7 @@ private:
     std::vector<Entry> entries_;
     std::unordered_map<const Node*, TargetState> targets_;
     int updating_ = 0;
+    bool inFrame_ = false;
 };
 
 }  // namespace engine

@@ -160,6 +160,7 @@ void Director::mainLoop(float dt) {
         elapsed_ += dt;
         lastDt_ = dt;
         if (nextScene_) switchScene();
+        actionManager_->startFrame();
         scheduler_->update(dt);
         actionManager_->update(dt);
     }

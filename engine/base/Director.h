@@ -5,7 +5,8 @@
 // One frame (mainLoop): a pending scene change is carried out, then the scheduler
 // runs (updates, then timers), then the actions, then the autorelease pool is
 // drained. A scene given to runWithScene or replaceScene therefore starts running
-// at the beginning of the next frame.
+// at the beginning of the next frame; what a frame starts (timers, actions) counts
+// its time from the end of that frame.
 #pragma once
 
 #include <functional>

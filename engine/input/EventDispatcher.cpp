@@ -173,7 +173,8 @@ std::vector<EventListener*> EventDispatcher::getListenersForTarget(const Node* n
 
 size_t EventDispatcher::getListenerCount() const { return listeners_.size(); }
 
-std::vector<EventListener*> EventDispatcher::ordered(EventListener::Type type, const std::string* customName) const {
+std::vector<EventListener*> EventDispatcher::ordered(EventListener::Type type, const std::string* customName,
+                                                     bool withNodesOffScene) const {
     std::vector<EventListener*> below, graph, above;
     for (EventListener* listener : listeners_) {
         if (listener->getType() != type) continue;
@@ -194,14 +195,15 @@ std::vector<EventListener*> EventDispatcher::ordered(EventListener::Type type, c
     if (!graph.empty()) {
         std::unordered_map<const Node*, size_t> drawOrder;
         if (Scene* scene = Director::getInstance()->getRunningScene()) numberInDrawOrder(scene, drawOrder);
-        // Nodes outside the running scene hear nothing.
-        graph.erase(std::remove_if(graph.begin(), graph.end(),
-                                   [&drawOrder](const EventListener* l) { return !drawOrder.count(l->node_); }),
-                    graph.end());
-        std::sort(graph.begin(), graph.end(), [&drawOrder](const EventListener* a, const EventListener* b) {
-            const size_t orderA = drawOrder.at(a->node_);
-            const size_t orderB = drawOrder.at(b->node_);
-            if (orderA != orderB) return orderA > orderB;
+        // Nodes outside the running scene get no new touches or keys, but the end of
+        // a touch they claimed (a scene leaving during a transition); they go last.
+        auto offScene = [&drawOrder](const EventListener* l) { return !drawOrder.count(l->node_); };
+        if (!withNodesOffScene) graph.erase(std::remove_if(graph.begin(), graph.end(), offScene), graph.end());
+        std::sort(graph.begin(), graph.end(), [&](const EventListener* a, const EventListener* b) {
+            if (offScene(a) != offScene(b)) return offScene(b);
+            if (!offScene(a) && drawOrder.at(a->node_) != drawOrder.at(b->node_)) {
+                return drawOrder.at(a->node_) > drawOrder.at(b->node_);
+            }
             return a->sequence_ < b->sequence_;
         });
         result.insert(result.end(), graph.begin(), graph.end());
@@ -239,7 +241,8 @@ void EventDispatcher::dispatchTouch(EventTouch::Phase phase, int id, const Vec2&
 
 void EventDispatcher::deliverTouch(Touch* touch, EventTouch::Phase phase) {
     EventTouch event(phase);
-    const std::vector<EventListener*> candidates = ordered(EventListener::Type::TouchOneByOne, nullptr);
+    const std::vector<EventListener*> candidates =
+        ordered(EventListener::Type::TouchOneByOne, nullptr, phase != EventTouch::Phase::Began);
     ++dispatching_;
     touch->retain();
     for (EventListener* listener : candidates) {
@@ -315,7 +318,7 @@ void EventDispatcher::dispatchEvent(Event* event) {
 void EventDispatcher::deliver(Event& event, const std::string* customName) {
     const bool keyboard = event.getType() == Event::Type::Keyboard;
     const std::vector<EventListener*> candidates =
-        ordered(keyboard ? EventListener::Type::Keyboard : EventListener::Type::Custom, customName);
+        ordered(keyboard ? EventListener::Type::Keyboard : EventListener::Type::Custom, customName, false);
     ++dispatching_;
     for (EventListener* listener : candidates) {
         if (!usable(listener)) continue;

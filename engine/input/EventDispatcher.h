@@ -92,7 +92,8 @@ public:
 private:
     bool registerListener(EventListener* listener, const char* who);
     void unregister(EventListener* listener);
-    std::vector<EventListener*> ordered(EventListener::Type type, const std::string* customName) const;
+    std::vector<EventListener*> ordered(EventListener::Type type, const std::string* customName,
+                                        bool withNodesOffScene) const;
     bool usable(const EventListener* listener) const;
     void deliverTouch(Touch* touch, EventTouch::Phase phase);
     void forgetTouch(Touch* touch);
