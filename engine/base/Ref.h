@@ -1,5 +1,6 @@
 // The reference-counted base of every node, action, listener and engine object.
-// A new object holds one reference; release() of the last one deletes it.
+// A new object holds one reference; release() of the last one deletes it. Counts
+// are not locked: game thread only.
 #pragma once
 
 #include <cstddef>

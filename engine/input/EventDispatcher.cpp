@@ -88,7 +88,8 @@ void EventDispatcher::unregister(EventListener* listener) {
     if (listener->getType() == EventListener::Type::TouchOneByOne) {
         static_cast<EventListenerTouchOneByOne*>(listener)->claimed_.clear();
     }
-    listeners_.erase(std::find(listeners_.begin(), listeners_.end(), listener));
+    auto found = std::find(listeners_.begin(), listeners_.end(), listener);
+    if (found != listeners_.end()) listeners_.erase(found);
     if (dispatching_) {
         removedWhileDispatching_.push_back(listener);  // a dispatch may still hold it
     } else {

@@ -31,15 +31,17 @@ Layer::~Layer() {
     }
 }
 
+bool Layer::isTouchEnabled() const { return touchListener_ && touchListener_->isRegistered(); }
+
 void Layer::setTouchEnabled(bool enabled) {
     if (enabled == isTouchEnabled()) return;
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-    if (!enabled) {
+    if (touchListener_) {
         dispatcher->removeEventListener(touchListener_);
         touchListener_->release();
         touchListener_ = nullptr;
-        return;
     }
+    if (!enabled) return;
     touchListener_ = EventListenerTouchOneByOne::create();
     touchListener_->retain();
     touchListener_->setSwallowTouches(swallowsTouches_);

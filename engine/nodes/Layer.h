@@ -19,9 +19,10 @@ public:
     static Layer* create();
     bool init() override;
 
-    // Registers or removes the layer's touch listener.
+    // Registers or removes the layer's touch listener. A listener removed from the
+    // dispatcher by other code counts as off, and enabling makes a new one.
     virtual void setTouchEnabled(bool enabled);
-    bool isTouchEnabled() const { return touchListener_ != nullptr; }
+    bool isTouchEnabled() const;
     void setTouchMode(TouchMode mode) { touchMode_ = mode; }
     TouchMode getTouchMode() const { return touchMode_; }
     // Whether a touch the layer claims is kept from the listeners after it (on by

@@ -18,31 +18,27 @@ std::vector<Node*> NodeFinder::allNodes(Node* root) {
 }
 
 Node* NodeFinder::findByName(Node* root, const std::string& name) {
-    for (Node* node : allNodes(root)) {
-        if (node->getName() == name) return node;
-    }
-    return nullptr;
+    const std::vector<Node*> found = findAllByName(root, name);
+    return found.empty() ? nullptr : found.front();
 }
 
 Node* NodeFinder::findByTag(Node* root, int tag) {
-    for (Node* node : allNodes(root)) {
-        if (node->getTag() == tag) return node;
-    }
-    return nullptr;
+    const std::vector<Node*> found = findAllByTag(root, tag);
+    return found.empty() ? nullptr : found.front();
 }
 
 std::vector<Node*> NodeFinder::findAllByName(Node* root, const std::string& name) {
-    std::vector<Node*> found;
-    for (Node* node : allNodes(root)) {
-        if (node->getName() == name) found.push_back(node);
-    }
-    return found;
+    return matching(root, [&name](const Node* node) { return node->getName() == name; });
 }
 
 std::vector<Node*> NodeFinder::findAllByTag(Node* root, int tag) {
+    return matching(root, [tag](const Node* node) { return node->getTag() == tag; });
+}
+
+std::vector<Node*> NodeFinder::matching(Node* root, const std::function<bool(const Node*)>& test) {
     std::vector<Node*> found;
     for (Node* node : allNodes(root)) {
-        if (node->getTag() == tag) found.push_back(node);
+        if (test(node)) found.push_back(node);
     }
     return found;
 }

@@ -2,6 +2,7 @@
 // and then its descendants depth first in drawing order.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     }
     // The root and all its descendants.
     static std::vector<Node*> allNodes(Node* root);
+
+private:
+    static std::vector<Node*> matching(Node* root, const std::function<bool(const Node*)>& test);
 };
 
 }  // namespace testing

@@ -223,6 +223,37 @@ TEST(ActionTest, CallbacksComeInSequenceOrderAndInTheOrderActionsStarted) {
     EXPECT_EQ(calls, (std::vector<std::string>{"second.a", "second.b", "first.a", "first.b"}));
 }
 
+TEST(ActionTest, BlinkCyclesShowFadeHideAndCallBackAfterTheLastRound) {
+    EngineTester tester;
+    Scene* scene = tester.runScene(Scene::create());
+    Node* line = stagedNode(scene);
+    line->setVisible(false);
+    int done = 0;
+    auto cycle = Sequence::create(Show::create(), FadeTo::create(0.3f, 128), FadeTo::create(0.3f, 255),
+                                  DelayTime::create(0.2f), Hide::create(), DelayTime::create(0.2f));
+    line->runAction(Sequence::create(Repeat::create(cycle, 2), CallFunc::create([&done]() { ++done; })));
+    struct Check {
+        int frames;  // since the start
+        bool visible;
+        uint8_t opacity;
+    };
+    int run = 0;
+    for (const Check& c : {Check{1, true, 248}, Check{18, true, 128}, Check{36, true, 255}, Check{47, true, 255},
+                           Check{48, false, 255}, Check{61, true, 248}, Check{108, false, 255}}) {
+        tester.step(c.frames - run);
+        run = c.frames;
+        SCOPED_TRACE(c.frames);
+        EXPECT_EQ(line->isVisible(), c.visible);
+        EXPECT_EQ(line->getOpacity(), c.opacity);
+    }
+    EXPECT_EQ(done, 0);
+    tester.step(11);
+    EXPECT_EQ(done, 0) << "the last wait ends at 2.0 s";
+    tester.step();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(line->getNumberOfRunningActions(), 0u);
+}
+
 TEST(ActionTest, ALongFrameRunsEveryStepItCovers) {
     EngineTester tester(0.5f);
     Scene* scene = tester.runScene(Scene::create());

@@ -183,6 +183,26 @@ TEST(TouchTest, ListenersOfNodesOffStageOrRemovedHearNothing) {
     node->release();
 }
 
+TEST(TouchTest, ALayerCanTakeTouchesAgainAfterOtherCodeRemovedItsListener) {
+    EngineTester tester;
+    Scene* scene = tester.runScene(Scene::create());
+    Calls calls;
+    ModalProbe* layer = ModalProbe::create(&calls);
+    scene->addChild(layer);
+    EXPECT_TRUE(layer->isTouchEnabled());
+    layer->setSwallowsTouches(false);
+    EXPECT_FALSE(layer->getTouchListener()->isSwallowTouches());
+    dispatcher()->removeEventListenersForTarget(layer);  // as a widget replacing the engine's listener does
+    EXPECT_FALSE(layer->isTouchEnabled());
+    tester.tap(Vec2(1, 1));
+    EXPECT_TRUE(calls.empty());
+    layer->setTouchEnabled(true);
+    tester.tap(Vec2(1, 1));
+    EXPECT_EQ(calls, Calls({"modal:began", "modal:ended"}));
+    layer->setTouchEnabled(false);
+    EXPECT_EQ(layer->getTouchListener(), nullptr);
+}
+
 TEST(TouchTest, ListenersChangedDuringADispatchTakeEffectAfterIt) {
     EngineTester tester;
     Scene* scene = tester.runScene(Scene::create());
