@@ -7,10 +7,10 @@
 
 #include "engine/JniHelper.h"
 #include "engine/JniStaticMethod.h"
-#include "files/TempDir.h"
 #include "kzq/android/AndroidUtils.h"
 #include "kzq/android/ApkAssetsReader.h"
 #include "support/BridgeFallbacks.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ public:
 };
 [[maybe_unused]] ::testing::Environment* const kAppPackage = ::testing::AddGlobalTestEnvironment(new AppPackage);
 
-std::string resource(const std::string& name) { return filetests::slurp(QUORVANE_RESOURCES_DIR "/" + name); }
+std::string resource(const std::string& name) { return testsupport::slurp(QUORVANE_RESOURCES_DIR "/" + name); }
 
 TEST(NoJava, LookupsFailAndBridgesFallBack) {
     ASSERT_EQ(JniHelper::getJavaVM(), nullptr);

@@ -9,7 +9,7 @@
 
 #include "engine/ZipFile.h"
 #include "engine/testing/LogCapture.h"
-#include "files/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ protected:
                                          {"assets/dir/"}));
     }
 
-    filetests::TempDir dir_;
+    testsupport::TempDir dir_;
     std::string path_ = dir_.file("app.apk");
     std::string text_;
 };
@@ -96,11 +96,11 @@ TEST_F(ZipFileTest, ReadsStoredDeflatedAndEmptyEntries) {
 TEST_F(ZipFileTest, DamagedEntryIsRefusedByItsChecksum) {
     const std::string stored = "stored payload whose checksum is kept in the archive";
     ASSERT_NO_FATAL_FAILURE(writeZip(path_, {{"assets/s.bin", stored, true}, {"assets/ok.bin", "fine", true}}, {}));
-    std::string bytes = filetests::slurp(path_);
+    std::string bytes = testsupport::slurp(path_);
     const size_t at = bytes.find(stored);
     ASSERT_NE(at, std::string::npos);
     bytes[at + 3] ^= 0x20;
-    filetests::putFile(path_, bytes);
+    testsupport::putFile(path_, bytes);
 
     engine::testing::LogCapture log;
     ZipFile zipFile(path_, "assets/");
@@ -110,9 +110,9 @@ TEST_F(ZipFileTest, DamagedEntryIsRefusedByItsChecksum) {
 }
 
 TEST_F(ZipFileTest, NoArchiveGivesAReaderWithoutEntries) {
-    filetests::putFile(dir_.file("plain.txt"), "not a zip archive at all");
-    const std::string truncated = filetests::slurp(path_).substr(0, 40);
-    filetests::putFile(dir_.file("cut.apk"), truncated);
+    testsupport::putFile(dir_.file("plain.txt"), "not a zip archive at all");
+    const std::string truncated = testsupport::slurp(path_).substr(0, 40);
+    testsupport::putFile(dir_.file("cut.apk"), truncated);
     for (const std::string& path :
          {dir_.file("plain.txt"), dir_.file("cut.apk"), dir_.file("missing.apk"), std::string()}) {
         SCOPED_TRACE(path);

@@ -25,7 +25,7 @@ using ::testing::SizeIs;
 
 class AndroidUtilsTest : public BridgeTest {};
 
-std::string resource(const std::string& name) { return filetests::slurp(QUORVANE_RESOURCES_DIR "/" + name); }
+std::string resource(const std::string& name) { return testsupport::slurp(QUORVANE_RESOURCES_DIR "/" + name); }
 
 TEST_F(AndroidUtilsTest, LanguageIndexFollowsTheLocaleText) {
     struct Case {
@@ -229,7 +229,7 @@ TEST_F(AndroidUtilsTest, ReadResReadsAssetsAndFiles) {
     EXPECT_EQ(kept, "kept");
 
     const std::string file = testsupport::JvmEnvironment::dataDir() + "/plain.bin";
-    filetests::putFile(file, std::string("\x00\x01\x02 bytes", 9));
+    testsupport::putFile(file, std::string("\x00\x01\x02 bytes", 9));
     std::unique_ptr<unsigned char[]> bytes(AndroidUtils::readRes(file, false, size));
     ASSERT_NE(bytes, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.get()), static_cast<size_t>(size)),
@@ -311,7 +311,7 @@ TEST_F(AndroidUtilsTest, RangeReadsFailWithoutAUsableRange) {
 
 TEST_F(AndroidUtilsTest, RangeReadsOfPlainFiles) {
     const std::string file = testsupport::JvmEnvironment::dataDir() + "/range.bin";
-    filetests::putFile(file, "0123456789");
+    testsupport::putFile(file, "0123456789");
     char buf[3];
     ASSERT_TRUE(AndroidUtils::preadRes(file, false, 4, buf, 3));
     EXPECT_EQ(std::string(buf, 3), "456");

@@ -125,7 +125,7 @@ TEST_F(Bridges, RmdirRemovesOnlyFoldersInsideTheDataFolder) {
     ASSERT_EQ(::mkdir((JvmEnvironment::dataDir() + "/files").c_str(), 0755), 0);
     ASSERT_EQ(::mkdir(inside.c_str(), 0755), 0);
     ASSERT_EQ(::mkdir((inside + "/nested").c_str(), 0755), 0);
-    filetests::putFile(inside + "/nested/f.txt", "x");
+    testsupport::putFile(inside + "/nested/f.txt", "x");
 
     EXPECT_TRUE(kzq_android_rmdir(inside));
     EXPECT_FALSE(isDirectory(inside));
@@ -168,7 +168,7 @@ TEST_F(Bridges, StoredAssetRangeComesFromThePackage) {
     int64_t size = 0;
     ASSERT_TRUE(kzq_android_getAssetStartOffsetSize("test/apk-probe.png", start, size));
     EXPECT_GT(start, 0);
-    EXPECT_EQ(size, static_cast<int64_t>(filetests::slurp(QUORVANE_RESOURCES_DIR "/test/apk-probe.png").size()));
+    EXPECT_EQ(size, static_cast<int64_t>(testsupport::slurp(QUORVANE_RESOURCES_DIR "/test/apk-probe.png").size()));
     // A deflated asset has no range to read in place; neither has a missing one.
     EXPECT_FALSE(kzq_android_getAssetStartOffsetSize("test/apk-probe.txt", start, size));
     EXPECT_FALSE(kzq_android_getAssetStartOffsetSize("test/missing.png", start, size));

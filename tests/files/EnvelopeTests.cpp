@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "kzq/core/CommonUtils.h"
 #include "kzq/core/Crypt.h"
 #include "kzq/core/MD5.h"
@@ -29,7 +29,7 @@ struct Sized {
     std::string payload;
 };
 
-std::vector<Sized> payloads() { return {{"one byte", "\x5a"}, {"large", filetests::recordLikeBytes(1 << 20, 3)}}; }
+std::vector<Sized> payloads() { return {{"one byte", "\x5a"}, {"large", testsupport::recordLikeBytes(1 << 20, 3)}}; }
 
 TEST(EnvelopeTest, RoundTripsWithAndWithoutCompression) {
     for (const Sized& p : payloads()) {
@@ -95,7 +95,7 @@ TEST(EnvelopeTest, WrongKeyOffsetMaskOrFlagFailsAndLeavesData) {
 }
 
 TEST(EnvelopeTest, DamagedOrShortStoredFormsFail) {
-    std::string stored = filetests::recordLikeBytes(500, 9);
+    std::string stored = testsupport::recordLikeBytes(500, 9);
     ASSERT_TRUE(CommonUtils::encodeData(stored, kKey, kOffset, kMask, false));
     for (size_t at : {size_t{0}, size_t{15}, size_t{16}, stored.size() / 2, stored.size() - 1}) {
         std::string data = stored;
@@ -144,14 +144,14 @@ TEST(EnvelopeTest, DigestAndChecksumHelpers) {
 }
 
 TEST(EnvelopeTest, SaveAndLoadThroughFiles) {
-    filetests::TempDir dir;
+    testsupport::TempDir dir;
     const std::string path = dir.file("docs/save.data");
-    const std::string payload = filetests::recordLikeBytes(4096, 5);
+    const std::string payload = testsupport::recordLikeBytes(4096, 5);
     for (bool compress : {false, true}) {
         ASSERT_TRUE(CommonUtils::saveDataToFile(path, payload, kKey, kOffset, kMask, compress));
         std::string expected = payload;
         ASSERT_TRUE(CommonUtils::encodeData(expected, kKey, kOffset, kMask, compress));
-        EXPECT_EQ(filetests::slurp(path), expected);
+        EXPECT_EQ(testsupport::slurp(path), expected);
 
         std::string out = "untouched";
         EXPECT_FALSE(CommonUtils::loadDataFromFile(path, out, kKey, kOffset, kMask, !compress));

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "kzq/core/CommonUtils.h"
 
 namespace {
 
-using filetests::TempDir;
+using testsupport::TempDir;
 using kzq::CommonUtils;
 
 TEST(FileHelperTest, ExistenceAndSizeQueries) {
     TempDir dir;
-    filetests::putFile(dir.file("f.bin"), std::string(1234, 'z'));
+    testsupport::putFile(dir.file("f.bin"), std::string(1234, 'z'));
     ASSERT_EQ(::mkdir(dir.file("sub").c_str(), 0755), 0);
     struct Case {
         std::string path;
@@ -56,7 +56,7 @@ TEST(FileHelperTest, MkdirCreatesEveryPrefixEndingInSlash) {
     EXPECT_TRUE(CommonUtils::mkdir("x.dat"));  // no '/': nothing to create
     EXPECT_EQ(TempDir::namesIn("."), before);
 
-    filetests::putFile(dir.file("plain"), "file, not folder");
+    testsupport::putFile(dir.file("plain"), "file, not folder");
     EXPECT_FALSE(CommonUtils::mkdir(dir.file("plain/below/")));
 }
 
@@ -65,10 +65,10 @@ TEST(FileHelperTest, TraverseDirSkipsHiddenAndReportsOthers) {
     const std::string d = dir.file("d");
     ASSERT_TRUE(CommonUtils::mkdir(d + "/sub/"));
     ASSERT_TRUE(CommonUtils::mkdir(d + "/.hiddendir/"));
-    filetests::putFile(d + "/.hidden", "h");
-    filetests::putFile(d + "/a.txt", "aaa");
-    filetests::putFile(d + "/sub/b.txt", "bbbbb");
-    filetests::putFile(d + "/.hiddendir/c.txt", "c");
+    testsupport::putFile(d + "/.hidden", "h");
+    testsupport::putFile(d + "/a.txt", "aaa");
+    testsupport::putFile(d + "/sub/b.txt", "bbbbb");
+    testsupport::putFile(d + "/.hiddendir/c.txt", "c");
     ASSERT_EQ(::mkfifo((d + "/pipe").c_str(), 0600), 0);
 
     std::vector<std::string> files = {"kept"};
@@ -95,7 +95,7 @@ TEST(FileHelperTest, WriteFileCreatesFoldersReplacesAndLeavesNoTemporary) {
     const std::string path = dir.file("deep/er/file.txt");
     ASSERT_TRUE(CommonUtils::writeFile(path, "first version, longer"));
     ASSERT_TRUE(CommonUtils::writeFile(path, "second"));
-    EXPECT_EQ(filetests::slurp(path), "second");
+    EXPECT_EQ(testsupport::slurp(path), "second");
     EXPECT_EQ(TempDir::namesIn(dir.file("deep/er")), std::vector<std::string>{"file.txt"});
 
     ASSERT_TRUE(CommonUtils::writeFile(path, ""));
@@ -106,7 +106,7 @@ TEST(FileHelperTest, WriteFileCreatesFoldersReplacesAndLeavesNoTemporary) {
 TEST(FileHelperTest, WriteFileKeepsThePermissionsOfTheFileItReplaces) {
     TempDir dir;
     const std::string path = dir.file("private.data");
-    filetests::putFile(path, "old");
+    testsupport::putFile(path, "old");
     ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
     ASSERT_TRUE(CommonUtils::writeFile(path, "new"));
     struct stat st {};
@@ -131,7 +131,7 @@ TEST(FileHelperTest, WriteFileFailuresKeepTheOldFileWhole) {
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(wrote);
-    EXPECT_EQ(filetests::slurp(path), old);
+    EXPECT_EQ(testsupport::slurp(path), old);
     EXPECT_EQ(TempDir::namesIn(dir.path()), std::vector<std::string>{"save.data"});
 
     // A folder in the way of the target, and a file in the way of a folder.
@@ -139,15 +139,15 @@ TEST(FileHelperTest, WriteFileFailuresKeepTheOldFileWhole) {
     EXPECT_FALSE(CommonUtils::writeFile(dir.file("adir"), "x"));
     EXPECT_FALSE(CommonUtils::writeFile(dir.file("save.data/inner"), "x"));
     EXPECT_FALSE(CommonUtils::writeFile(dir.file("trailing/"), "x"));
-    EXPECT_EQ(filetests::slurp(path), old);
+    EXPECT_EQ(testsupport::slurp(path), old);
     EXPECT_EQ(TempDir::namesIn(dir.path()), (std::vector<std::string>{"adir", "save.data", "trailing"}));
 }
 
 TEST(FileHelperTest, ReadFileBothForms) {
     TempDir dir;
-    const std::string bytes = filetests::recordLikeBytes(70000, 1);
-    filetests::putFile(dir.file("data.bin"), bytes);
-    filetests::putFile(dir.file("empty.bin"), "");
+    const std::string bytes = testsupport::recordLikeBytes(70000, 1);
+    testsupport::putFile(dir.file("data.bin"), bytes);
+    testsupport::putFile(dir.file("empty.bin"), "");
 
     std::string data = "stale";
     ASSERT_TRUE(CommonUtils::readFile(dir.file("data.bin"), data));
@@ -175,7 +175,7 @@ TEST(FileHelperTest, ReadFileBothForms) {
 TEST(FileHelperTest, RangedReads) {
     TempDir dir;
     const std::string path = dir.file("ranged.bin");
-    filetests::putFile(path, "0123456789");
+    testsupport::putFile(path, "0123456789");
 
     struct BufferCase {
         int64_t offset;
@@ -220,15 +220,15 @@ TEST(FileHelperTest, RangedReads) {
 TEST(FileHelperTest, CopyFileAcrossBlocksAndRemove) {
     TempDir dir;
     const std::string source = dir.file("src.bin");
-    const std::string bytes = filetests::recordLikeBytes((5u << 20) + 123, 2);  // more than one 4 MiB block
-    filetests::putFile(source, bytes);
+    const std::string bytes = testsupport::recordLikeBytes((5u << 20) + 123, 2);  // more than one 4 MiB block
+    testsupport::putFile(source, bytes);
     const std::string target = dir.file("copies/nested/dst.bin");
     ASSERT_TRUE(CommonUtils::copyFile(source, target));
-    EXPECT_EQ(filetests::slurp(target), bytes);
+    EXPECT_EQ(testsupport::slurp(target), bytes);
 
-    filetests::putFile(dir.file("small.bin"), "tiny");
+    testsupport::putFile(dir.file("small.bin"), "tiny");
     ASSERT_TRUE(CommonUtils::copyFile(dir.file("small.bin"), target));  // truncates the longer one
-    EXPECT_EQ(filetests::slurp(target), "tiny");
+    EXPECT_EQ(testsupport::slurp(target), "tiny");
 
     EXPECT_FALSE(CommonUtils::copyFile(dir.file("missing"), dir.file("never.bin")));
     EXPECT_FALSE(CommonUtils::copyFile(dir.path(), dir.file("fromdir.bin")));  // reading a folder fails

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "kzq/core/CommonUtils.h"
 
 namespace {
@@ -62,10 +62,10 @@ private:
 };
 
 TEST(KilledWriterTest, KilledSavesLeaveOldOrNewFileThatAlwaysDecodes) {
-    filetests::TempDir dir;
+    testsupport::TempDir dir;
     const std::string path = dir.file("save.data");
     // Sizes chosen so one save takes a while and a kill lands inside writes.
-    const std::string payloads[2] = {filetests::recordLikeBytes(600000, 1), filetests::recordLikeBytes(450000, 2)};
+    const std::string payloads[2] = {testsupport::recordLikeBytes(600000, 1), testsupport::recordLikeBytes(450000, 2)};
     std::mt19937 moments(20240331u);
     std::uniform_int_distribution<int> microseconds(0, 30000);
     int seen[2] = {0, 0};

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "kzq/core/CommonUtils.h"
 #include "kzq/core/Random.h"
 
@@ -68,8 +68,8 @@ TEST(StringHelperTest, ReadLinesSkipsEveryKindOfLineEnd) {
 }
 
 TEST(StringHelperTest, ReadLinesFromFile) {
-    filetests::TempDir dir;
-    filetests::putFile(dir.file("lines.txt"), "\"k\" = \"v\";\r\n\r\n// note\r\n");
+    testsupport::TempDir dir;
+    testsupport::putFile(dir.file("lines.txt"), "\"k\" = \"v\";\r\n\r\n// note\r\n");
     std::vector<std::string> lines;
     auto collect = [&](std::string& line) {
         lines.push_back(line);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "kzq/core/ZLibUtil.h"
 
 namespace {
@@ -28,7 +28,7 @@ std::string referenceDeflate(const std::string& in) {
 
 std::string payloadOf(size_t length, int kind) {
     switch (kind) {
-        case 0: return filetests::recordLikeBytes(length, 7);
+        case 0: return testsupport::recordLikeBytes(length, 7);
         case 1: return std::string(length, 'x');
         default: {
             std::string noise;

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/jvm/JvmLauncher.h"
-#include "files/TempDir.h"
 #include "kzq/BuildSettings.h"
+#include "support/TempDir.h"
 
 namespace testsupport {
 
@@ -21,7 +21,7 @@ public:
     explicit JvmEnvironment(bool withAppJar) : withAppJar_(withAppJar) {}
 
     void SetUp() override {
-        data_ = std::make_unique<filetests::TempDir>();
+        data_ = std::make_unique<testsupport::TempDir>();
         dataDir_ = data_->path();
         engine::JvmLauncher::Config config;
         if (withAppJar_) config.classPath = {QUORVANE_APP_JAR};
@@ -37,7 +37,7 @@ public:
 
 private:
     bool withAppJar_;
-    std::unique_ptr<filetests::TempDir> data_;
+    std::unique_ptr<testsupport::TempDir> data_;
     static inline std::string dataDir_;
 };
 

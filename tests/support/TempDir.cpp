@@ -1,4 +1,4 @@
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 #include <dirent.h>
 #include <ftw.h>
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <random>
 
-namespace filetests {
+namespace testsupport {
 namespace {
 
 int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
@@ -83,4 +83,4 @@ std::string recordLikeBytes(size_t length, uint32_t seed) {
     return bytes;
 }
 
-}  // namespace filetests
+}  // namespace testsupport

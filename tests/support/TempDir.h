@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace filetests {
+namespace testsupport {
 
 class TempDir {
 public:
@@ -35,4 +35,4 @@ std::string slurp(const std::string& path);
 // counters mixed with noise, so they compress but not trivially.
 std::string recordLikeBytes(size_t length, uint32_t seed);
 
-}  // namespace filetests
+}  // namespace testsupport
