@@ -3,6 +3,7 @@
 # values reach the code only through the generated header kzq/BuildSettings.h.
 
 set(QUORVANE_GAME_VERSION "3.3.0" CACHE STRING "Version the client reports and compares with the server's")
+set(QUORVANE_PACKAGE_NAME "kzq.quorvane" CACHE STRING "The app's package name, as the phone's shell reports it")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
                ${CMAKE_BINARY_DIR}/generated/kzq/BuildSettings.h @ONLY)
