@@ -4,17 +4,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <set>
-#include <thread>
 #include <vector>
 
 #include "bridges/JavaHost.h"
 #include "engine/AssetManager.h"
 #include "kzq/core/ClientUtils.h"
-#include "kzq/core/CountDownLatch.h"
 #include "kzq/core/Localization.h"
+#include "support/ConcurrentCalls.h"
 #include "support/TempDir.h"
 #include "support/TestJvm.h"
 
@@ -55,24 +55,12 @@ TEST_F(ClientUtilsOnJava, CachesAreFilledOnceUnderConcurrentFirstCalls) {
         ClientUtils::getMarketAppUrlOnBrowser,
         ClientUtils::getUDID,
     };
-    constexpr int kThreads = 16;
     constexpr size_t kGetters = std::size(getters);
-    std::vector<std::vector<const std::string*>> seen(kThreads, std::vector<const std::string*>(kGetters));
-    kzq::CountDownLatch start;
-    start.init(1);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            start.wait();
-            // Each thread begins at another cache, so every cache sees first calls from several threads.
-            for (size_t k = 0; k < kGetters; ++k) {
-                const size_t g = (static_cast<size_t>(t) + k) % kGetters;
-                seen[t][g] = &getters[g]();
-            }
-        });
-    }
-    start.countDown();
-    for (std::thread& thread : threads) thread.join();
+    // Where each answer is kept: one place, handed out by reference to every thread.
+    std::vector<std::function<const std::string*()>> places;
+    for (const Getter getter : getters) places.emplace_back([getter] { return &getter(); });
+    constexpr int kThreads = 16;
+    const std::vector<std::vector<const std::string*>> seen = testsupport::callFromThreadsAtOnce(kThreads, places);
 
     const std::vector<std::string> expected = {phone + "/cache",
                                                phone + "/files",
@@ -89,7 +77,6 @@ TEST_F(ClientUtilsOnJava, CachesAreFilledOnceUnderConcurrentFirstCalls) {
     EXPECT_FALSE(ClientUtils::getUDID().empty());
     for (int t = 0; t < kThreads; ++t) {
         for (size_t g = 0; g < kGetters; ++g) {
-            // One kept value, handed out by reference to every thread.
             EXPECT_EQ(seen[t][g], &getters[g]()) << "thread " << t << ", getter " << g;
             EXPECT_EQ(*seen[t][g], expected[g]) << "thread " << t << ", getter " << g;
         }
