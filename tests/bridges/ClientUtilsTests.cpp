@@ -12,6 +12,7 @@
 
 #include "bridges/JavaHost.h"
 #include "engine/AssetManager.h"
+#include "engine/JniStaticMethod.h"
 #include "kzq/core/ClientUtils.h"
 #include "kzq/core/Localization.h"
 #include "support/ConcurrentCalls.h"
@@ -59,6 +60,11 @@ TEST_F(ClientUtilsOnJava, CachesAreFilledOnceUnderConcurrentFirstCalls) {
     // Where each answer is kept: one place, handed out by reference to every thread.
     std::vector<std::function<const std::string*()>> places;
     for (const Getter getter : getters) places.emplace_back([getter] { return &getter(); });
+    // The VM loads the classes first: loading two classes of the jar at once races
+    // inside the VM's own zip reader, which the thread checker cannot see into.
+    // (A lookup loads the class and calls nothing.)
+    ASSERT_TRUE(engine::JniStaticMethod("kzq/utils/IO", "isExternalWritable", "()Z"));
+    ASSERT_TRUE(engine::JniStaticMethod("kzq/utils/Utils", "createUUID", "()Ljava/lang/String;"));
     constexpr int kThreads = 16;
     const std::vector<std::vector<const std::string*>> seen = testsupport::callFromThreadsAtOnce(kThreads, places);
 
