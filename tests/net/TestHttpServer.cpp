@@ -171,6 +171,10 @@ void TestHttpServer::route() {
         response.set_header("Content-Encoding", "gzip");
         response.set_content(WireCodec::gzip(std::string(size, '\0')), kBinary);
     });
+    routes.emplace_back(R"(/deflate/(\d+))", [](const Request& request, Response& response) {
+        const size_t size = std::strtoull(request.matches[1].str().c_str(), nullptr, 10);
+        response.set_content(WireCodec::rawDeflate(std::string(size, '\0')), kBinary);
+    });
     routes.emplace_back(R"(/hold/(\w+))", [this](const Request& request, Response& response) {
         handleHold(request.matches[1].str(), response);
     });
@@ -235,8 +239,12 @@ void TestHttpServer::handleProtocol(const httplib::Request& request, httplib::Re
     Json::Value message;
     std::string errors;
     const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    if (!WireCodec::decode(request.body, requestKey, compress, text) ||
-        !reader->parse(text.data(), text.data() + text.size(), &message, &errors)) {
+    const bool decoded = WireCodec::decode(request.body, requestKey, compress, text);
+    if (decoded && mode == "echo") {
+        response.set_content(WireCodec::encode(text, replyKey, compress), kBinary);
+        return;
+    }
+    if (!decoded || !reader->parse(text.data(), text.data() + text.size(), &message, &errors)) {
         response.status = 400;
         response.set_content("undecodable request", kBinary);
         return;

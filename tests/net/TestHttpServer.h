@@ -12,9 +12,11 @@
 //   /delay/MS          200 "late" after MS milliseconds (cut short when the server stops)
 //   /big/N             200, N bytes
 //   /gzip/N            200, N zero bytes sent gzip-compressed (Content-Encoding: gzip)
+//   /deflate/N         200, the raw deflate stream of N zero bytes (no content encoding)
 //   /hold/TAG          counts the request in flight under TAG and holds it until
 //                      setHoldTarget's count is reached, release() is called, or 10 s pass
-//   /proto[/MODE]      the protocol endpoint (see protocolReply)
+//   /proto[/MODE]      the protocol endpoint (see setProtocolReply); MODE "echo" answers
+//                      the decoded body itself in the reply framing, without reading it
 //   /res/PATH          the bytes set with setFile, or 404; failNext makes it answer 500
 #pragma once
 
