@@ -3,6 +3,7 @@
 # values reach the code only through the generated header kzq/BuildSettings.h.
 
 set(QUORVANE_GAME_VERSION "3.3.0" CACHE STRING "Version the client reports and compares with the server's")
+set(QUORVANE_PACKAGE_NAME "kzq.quorvane" CACHE STRING "The app's package name, as the phone's shell reports it")
 
 # Game-server protocol: RC4 keys of replies (receive) and requests (send), 30
 # ASCII characters each; they must match the server's pair. The defaults are

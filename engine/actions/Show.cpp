@@ -1,0 +1,15 @@
+#include "engine/actions/Show.h"
+
+#include "engine/nodes/Node.h"
+
+namespace engine {
+
+Show* Show::create() {
+    auto* action = new Show();
+    action->autorelease();
+    return action;
+}
+
+void Show::execute() { target_->setVisible(true); }
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/base/Color4B.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Color4F.h"
+
+namespace engine {
+namespace {
+
+uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+const Color4B Color4B::WHITE(255, 255, 255, 255);
+const Color4B Color4B::BLACK(0, 0, 0, 255);
+
+Color4B::Color4B(const Color4F& c) : r(toByte(c.r)), g(toByte(c.g)), b(toByte(c.b)), a(toByte(c.a)) {}
+
+}  // namespace engine

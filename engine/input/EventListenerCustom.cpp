@@ -1,0 +1,12 @@
+#include "engine/input/EventListenerCustom.h"
+
+namespace engine {
+
+EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
+                                                 std::function<void(EventCustom*)> callback) {
+    auto* listener = new EventListenerCustom(eventName, std::move(callback));
+    listener->autorelease();
+    return listener;
+}
+
+}  // namespace engine
