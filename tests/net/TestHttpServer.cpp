@@ -95,6 +95,11 @@ int TestHttpServer::hits(const std::string& path) const {
     return found == hits_.end() ? 0 : found->second;
 }
 
+void TestHttpServer::setResourceHold(int ms) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    resourceHoldMs_ = ms;
+}
+
 void TestHttpServer::setHoldTarget(int inFlight) {
     std::lock_guard<std::mutex> lock(mutex_);
     holdTarget_ = inFlight;
@@ -275,9 +280,9 @@ void TestHttpServer::handleResource(const std::string& path, httplib::Response& 
     std::unique_lock<std::mutex> lock(mutex_);
     ++hits_[path];
     enter("res");
-    // Hold each file briefly so that the client's downloads overlap and the
+    // Hold each file a moment so that the client's downloads overlap and the
     // peak shows how many it runs at once.
-    wake_.wait_for(lock, std::chrono::milliseconds(20), [this] { return stopping_; });
+    wake_.wait_for(lock, std::chrono::milliseconds(resourceHoldMs_), [this] { return stopping_; });
     leave("res");
     int& failures = failures_[path];
     if (failures > 0) {

@@ -73,6 +73,8 @@ public:
     void setFile(const std::string& path, const std::string& bytes);
     // The next count requests of path answer 500.
     void failNext(const std::string& path, int count);
+    // How long each /res request is held before it is answered (20 ms unless set).
+    void setResourceHold(int ms);
     // Requests of /res/<path> so far.
     int hits(const std::string& path) const;
 
@@ -109,6 +111,7 @@ private:
     bool stopping_ = false;
     bool released_ = false;
     int holdTarget_ = 0;
+    int resourceHoldMs_ = 20;
     std::map<std::string, int> inFlight_;
     std::map<std::string, int> peak_;
     std::string requestKey_;
