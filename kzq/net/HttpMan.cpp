@@ -54,7 +54,7 @@ void HttpMan::post(const std::string& url, const std::string& body, HttpHandler*
 
 void HttpMan::enqueue(bool isPost, const std::string& url, const std::string& body, HttpHandler* handler,
                       int timeoutSeconds, unsigned int priority) {
-    if (priority > static_cast<unsigned int>(INT_MAX)) return;
+    if (handler == nullptr || priority > static_cast<unsigned int>(INT_MAX)) return;
     const auto found = queues.find(static_cast<int>(priority));
     if (found == queues.end()) return;
     HttpEntry* request = new HttpEntry();

@@ -29,8 +29,8 @@ public:
     // started; then nothing is left running and later requests are dropped.
     bool init(const std::map<int, int>& threadsPerPriority);
     // Queues a GET of url; returns at once, on any thread. timeoutSeconds
-    // limits the whole transfer. A priority without a queue drops the request
-    // silently: its handler is never called.
+    // limits the whole transfer. A priority without a queue (or a null
+    // handler) drops the request silently: no handler is ever called.
     void get(const std::string& url, HttpHandler* handler, int timeoutSeconds, unsigned int priority);
     // Queues a POST of the exact bytes of body; otherwise as get.
     void post(const std::string& url, const std::string& body, HttpHandler* handler, int timeoutSeconds,
