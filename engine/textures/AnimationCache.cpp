@@ -22,45 +22,15 @@ AnimationCache* AnimationCache::getInstance() {
 }
 
 void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
-    if (!animation) return;
-    animation->retain();
-    auto found = animations_.find(name);
-    if (found != animations_.end()) {
-        found->second->release();
-        found->second = animation;
-    } else {
-        animations_.emplace(name, animation);
-    }
+    if (animation) animations_.put(name, animation);
 }
 
-Animation* AnimationCache::getAnimation(const std::string& name) const {
-    const auto found = animations_.find(name);
-    return found == animations_.end() ? nullptr : found->second;
-}
+Animation* AnimationCache::getAnimation(const std::string& name) const { return animations_.get(name); }
 
-void AnimationCache::removeAnimation(const std::string& name) {
-    const auto found = animations_.find(name);
-    if (found == animations_.end()) return;
-    Animation* animation = found->second;
-    animations_.erase(found);
-    animation->release();
-}
+void AnimationCache::removeAnimation(const std::string& name) { animations_.erase(name); }
 
-void AnimationCache::removeUnusedAnimations() {
-    for (auto it = animations_.begin(); it != animations_.end();) {
-        if (it->second->getReferenceCount() == 1) {
-            it->second->release();
-            it = animations_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
+void AnimationCache::removeUnusedAnimations() { animations_.eraseUnused(); }
 
-void AnimationCache::removeAllAnimations() {
-    auto animations = std::move(animations_);
-    animations_.clear();
-    for (auto& entry : animations) entry.second->release();
-}
+void AnimationCache::removeAllAnimations() { animations_.clear(); }
 
 }  // namespace engine

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <string>
 
-namespace engine {
+#include "engine/textures/Animation.h"
+#include "engine/textures/RetainedMap.h"
 
-class Animation;
+namespace engine {
 
 class AnimationCache {
 public:
@@ -31,7 +31,7 @@ public:
 private:
     AnimationCache() = default;
 
-    std::map<std::string, Animation*> animations_;  // held
+    RetainedMap<Animation> animations_;
 };
 
 }  // namespace engine

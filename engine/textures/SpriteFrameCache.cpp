@@ -167,36 +167,19 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-    if (!frame) return;
-    frame->retain();
-    auto found = frames_.find(name);
-    if (found != frames_.end()) {
-        found->second->release();
-        found->second = frame;
-    } else {
-        frames_.emplace(name, frame);
-    }
+    if (frame) frames_.put(name, frame);
 }
 
-SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
-    const auto found = frames_.find(name);
-    return found == frames_.end() ? nullptr : found->second;
-}
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const { return frames_.get(name); }
 
 std::string SpriteFrameCache::getNameOfSpriteFrame(const SpriteFrame* frame) const {
-    for (const auto& entry : frames_) {
+    for (const auto& entry : frames_.entries()) {
         if (entry.second == frame) return entry.first;
     }
     return std::string();
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
-    const auto found = frames_.find(name);
-    if (found == frames_.end()) return;
-    SpriteFrame* frame = found->second;
-    frames_.erase(found);
-    frame->release();
-}
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     const ValueMap dictionary = FileUtils::getInstance()->getValueMapFromFile(plist);
@@ -205,30 +188,12 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
-    // A frame under several names (aliases) is held once per name.
-    std::map<const SpriteFrame*, unsigned int> names;
-    for (const auto& entry : frames_) ++names[entry.second];
-    bool removed = false;
-    for (auto it = frames_.begin(); it != frames_.end();) {
-        SpriteFrame* frame = it->second;
-        unsigned int& held = names[frame];
-        if (frame->getReferenceCount() == held) {
-            it = frames_.erase(it);
-            --held;
-            frame->release();
-            removed = true;
-        } else {
-            ++it;
-        }
-    }
     // The lists may be loaded again once their frames have gone.
-    if (removed) loadedFiles_.clear();
+    if (frames_.eraseUnused() > 0) loadedFiles_.clear();
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
-    auto frames = std::move(frames_);
     frames_.clear();
-    for (auto& entry : frames) entry.second->release();
     loadedFiles_.clear();
 }
 

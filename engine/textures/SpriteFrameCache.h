@@ -7,15 +7,15 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <set>
 #include <string>
 
 #include "engine/Value.h"
+#include "engine/textures/RetainedMap.h"
+#include "engine/textures/SpriteFrame.h"
 
 namespace engine {
 
-class SpriteFrame;
 class Texture2D;
 
 class SpriteFrameCache {
@@ -57,7 +57,7 @@ private:
     SpriteFrameCache() = default;
     bool addFrame(const std::string& name, const ValueMap& record, int format, Texture2D* texture);
 
-    std::map<std::string, SpriteFrame*> frames_;  // held
+    RetainedMap<SpriteFrame> frames_;
     std::set<std::string> loadedFiles_;
 };
 

@@ -24,15 +24,8 @@ std::string TextureCache::keyFor(const std::string& path) const {
 }
 
 void TextureCache::store(const std::string& key, Texture2D* texture) {
-    texture->retain();
     texture->setPath(key);
-    auto found = textures_.find(key);
-    if (found != textures_.end()) {
-        found->second->release();
-        found->second = texture;
-    } else {
-        textures_.emplace(key, texture);
-    }
+    textures_.put(key, texture);
 }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
@@ -73,9 +66,8 @@ Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
-    auto found = textures_.find(key);
-    if (found == textures_.end()) found = textures_.find(keyFor(key));
-    return found == textures_.end() ? nullptr : found->second;
+    Texture2D* texture = textures_.get(key);
+    return texture ? texture : textures_.get(keyFor(key));
 }
 
 bool TextureCache::isPlaceholder(const std::string& path) {
@@ -84,34 +76,15 @@ bool TextureCache::isPlaceholder(const std::string& path) {
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {
-    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
-        if (it->second == texture) {
-            textures_.erase(it);
-            texture->release();
-            return;
-        }
-    }
+    if (texture) textures_.eraseObject(texture);
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
     if (Texture2D* texture = getTextureForKey(key)) removeTexture(texture);
 }
 
-void TextureCache::removeUnusedTextures() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second->getReferenceCount() == 1) {
-            it->second->release();
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
+void TextureCache::removeUnusedTextures() { textures_.eraseUnused(); }
 
-void TextureCache::removeAllTextures() {
-    auto textures = std::move(textures_);
-    textures_.clear();
-    for (auto& entry : textures) entry.second->release();
-}
+void TextureCache::removeAllTextures() { textures_.clear(); }
 
 }  // namespace engine

@@ -4,13 +4,14 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <string>
+
+#include "engine/textures/RetainedMap.h"
+#include "engine/textures/Texture2D.h"
 
 namespace engine {
 
 class Image;
-class Texture2D;
 
 class TextureCache {
 public:
@@ -45,7 +46,7 @@ private:
     std::string keyFor(const std::string& path) const;
     void store(const std::string& key, Texture2D* texture);
 
-    std::map<std::string, Texture2D*> textures_;  // held
+    RetainedMap<Texture2D> textures_;
 };
 
 }  // namespace engine

@@ -96,13 +96,6 @@ bool Control::isTouchInside(const Touch* touch) const {
     return p.x >= 0.0f && p.y >= 0.0f && p.x <= size.width && p.y <= size.height;
 }
 
-bool Control::hasVisibleParents() const {
-    for (const Node* node = this; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
 void Control::needsLayout() {}
 
 }  // namespace engine

@@ -66,7 +66,7 @@ public:
     // Whether the touch lies on the content rectangle.
     bool isTouchInside(const Touch* touch) const;
     // Whether the control and all its ancestors are visible.
-    bool hasVisibleParents() const;
+    bool hasVisibleParents() const { return isVisibleUpwards(); }
     // Lays the control out for its state (called on every state change).
     virtual void needsLayout();
 

@@ -37,13 +37,6 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     return true;
 }
 
-bool Menu::visibleUpwards() const {
-    for (const Node* node = this; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
 MenuItem* Menu::itemAt(const Vec2& worldPoint) const {
     const std::vector<Node*>& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -66,7 +59,7 @@ void Menu::select(MenuItem* item) {
 }
 
 bool Menu::onTouchBegan(Touch* touch, Event*) {
-    if (tracking_ || !enabled_ || !visibleUpwards()) return false;
+    if (tracking_ || !enabled_ || !isVisibleUpwards()) return false;
     MenuItem* item = itemAt(touch->getLocation());
     if (!item) return false;
     tracking_ = true;

@@ -50,7 +50,6 @@ protected:
 
 private:
     void select(MenuItem* item);
-    bool visibleUpwards() const;
 
     MenuItem* selectedItem_ = nullptr;  // held while selected
     bool tracking_ = false;

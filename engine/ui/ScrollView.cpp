@@ -181,15 +181,8 @@ void ScrollView::settle() {
     if (target != offset) setContentOffsetInDuration(target, kAnimationSeconds);
 }
 
-bool ScrollView::visibleUpwards() const {
-    for (const Node* node = this; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
 bool ScrollView::onTouchBegan(Touch* touch, Event*) {
-    if (touch_ || !container_ || !visibleUpwards()) return false;
+    if (touch_ || !container_ || !isVisibleUpwards()) return false;
     const Vec2 p = convertTouchToNodeSpace(touch);
     if (p.x < 0.0f || p.y < 0.0f || p.x > viewSize_.width || p.y > viewSize_.height) return false;
     stopMotion();

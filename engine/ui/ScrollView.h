@@ -99,7 +99,6 @@ private:
     void glide(float dt);
     void animate(float dt);
     void settle();
-    bool visibleUpwards() const;
 
     Size viewSize_;
     Node* container_ = nullptr;  // child
