@@ -1,7 +1,14 @@
 #include "kzq/core/ClientUtils.h"
 
+#include <algorithm>
+
 #include "engine/TextLayout.h"
+#include "engine/base/Color3B.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Node.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "engine/textures/TextureCache.h"
 #include "kzq/android/AndroidMailHelper.h"
 #include "kzq/android/AndroidUtils.h"
 #include "kzq/core/Mutex.h"
@@ -220,9 +227,78 @@ engine::Vec2 ClientUtils::randomPos(const engine::Rect& r) {
     return engine::Vec2(r.origin.x + dx, r.origin.y + dy);
 }
 
+void ClientUtils::adjustFontSize(engine::Label* l, float maxWidth) {
+    if (l == nullptr) return;
+    const float w = l->getContentSize().width;
+    if (w > maxWidth) l->setSystemFontSize(l->getSystemFontSize() * (maxWidth / w));
+}
+
+void ClientUtils::adjustFontSize(engine::Label* l, float maxWidth, float maxFontSize) {
+    if (l == nullptr) return;
+    const float w = l->getContentSize().width;
+    const float s = l->getSystemFontSize();
+    if (w > maxWidth || (w < maxWidth && s < maxFontSize)) {
+        l->setSystemFontSize(std::min(s * (maxWidth / w), maxFontSize));
+    }
+}
+
+void ClientUtils::adjustFontSize(engine::Label* l, float maxWidth, float maxHeight, float maxFontSize) {
+    if (l == nullptr) return;
+    const engine::Size size = l->getContentSize();
+    const float s = l->getSystemFontSize();
+    if (size.width > maxWidth || size.height > maxHeight ||
+        (size.width < maxWidth && size.height < maxHeight && s < maxFontSize)) {
+        const float factor = std::min(maxWidth / size.width, maxHeight / size.height);
+        l->setSystemFontSize(std::min(s * factor, maxFontSize));
+    }
+}
+
+engine::RenderTexture* ClientUtils::snapshot(engine::Node* node) {
+    if (node == nullptr) return nullptr;
+    const engine::Size& size = node->getContentSize();
+    engine::RenderTexture* picture =
+        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (picture == nullptr) return nullptr;
+    picture->begin();
+    picture->drawNode(node);
+    picture->end();
+    return picture;
+}
+
+engine::Node* ClientUtils::createScale9Text(const std::string& text, const std::string& font, float fontSize,
+                                            const engine::Color3B& color, engine::TextHAlignment h,
+                                            engine::TextVAlignment v, const std::string& backgroundImage,
+                                            float insetLeft, float insetTop, float insetRight, float insetBottom,
+                                            float margin, float maxWidth) {
+    engine::Label* label = engine::Label::createWithSystemFont(text, font, fontSize, engine::Size(maxWidth, 0), h, v);
+    if (label == nullptr) return nullptr;
+    const engine::Size size = label->getContentSize();
+
+    engine::TextureCache::getInstance()->addImage(backgroundImage);
+    engine::Scale9Sprite* background = engine::Scale9Sprite::create(backgroundImage);
+    engine::Node* node = engine::Node::create();
+    if (background == nullptr || node == nullptr) return nullptr;
+    background->setInsetLeft(insetLeft);
+    background->setInsetTop(insetTop);
+    background->setInsetRight(insetRight);
+    background->setInsetBottom(insetBottom);
+    background->setPreferredSize(engine::Size(size.width + 2 * margin, size.height + 2 * margin));
+
+    const engine::Vec2 centre(size.width / 2, size.height / 2);
+    node->setContentSize(size);
+    background->setPosition(centre);
+    node->addChild(background);
+    label->setColor(color);
+    label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    label->setPosition(centre);
+    node->addChild(label);
+    return node;
+}
+
 engine::Size ClientUtils::calcContentSize(const std::string& text, const std::string& /*font*/, float fontSize,
                                           float maxWidth, engine::TextHAlignment h, engine::TextVAlignment v) {
-    // The engine's built-in font stands in for every system font.
+    // A system-font label's content size is its text layout's (the built-in font
+    // stands in for every font), so no label needs to be made for it.
     const engine::TextLayout layout(text, fontSize, maxWidth, 0.0f, h, v);
     return engine::Size(layout.getWidth(), layout.getHeight());
 }

@@ -11,8 +11,11 @@
 #include "engine/math/Vec2.h"
 
 namespace engine {
+class Color3B;
+class Label;
 class Node;
-}
+class RenderTexture;
+}  // namespace engine
 
 namespace kzq {
 
@@ -104,6 +107,25 @@ public:
     // [0, height - 1] (whole points, two draws of kzq::Random, x first). A side
     // shorter than 1 point gives the offset 0 (its draw is still made).
     static engine::Vec2 randomPos(const engine::Rect& r);
+    // Fits a system-font label into a width (and height) by scaling its font size by
+    // the missing (or spare) room: the first form only shrinks a label wider than
+    // maxWidth; the others also grow a narrower (and lower) label whose font is below
+    // maxFontSize, and never set a size above maxFontSize. Null: nothing.
+    static void adjustFontSize(engine::Label* l, float maxWidth);
+    static void adjustFontSize(engine::Label* l, float maxWidth, float maxFontSize);
+    static void adjustFontSize(engine::Label* l, float maxWidth, float maxHeight, float maxFontSize);
+    // A new off-screen picture of the node's content size (whole points) with the
+    // node drawn once into it, autoreleased; null for a null node or a size below 1.
+    static engine::RenderTexture* snapshot(engine::Node* node);
+    // A node of the content size of a system-font label (wrapped at maxWidth) that
+    // holds the label in color, centred, over a nine-patch of the whole
+    // backgroundImage with these insets, reaching margin points beyond the node on
+    // every side. Autoreleased; null when a part cannot be made.
+    static engine::Node* createScale9Text(const std::string& text, const std::string& font, float fontSize,
+                                          const engine::Color3B& color, engine::TextHAlignment h,
+                                          engine::TextVAlignment v, const std::string& backgroundImage, float insetLeft,
+                                          float insetTop, float insetRight, float insetBottom, float margin,
+                                          float maxWidth);
     // The content size, in points, of a system-font label of text in font at
     // fontSize, wrapped at maxWidth (0: no wrapping), with these alignments.
     static engine::Size calcContentSize(const std::string& text, const std::string& font, float fontSize,

@@ -8,7 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Color4B.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Node.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Scale9Sprite.h"
 #include "engine/testing/EngineTester.h"
 #include "kzq/core/ClientUtils.h"
 #include "kzq/core/Random.h"
@@ -118,6 +125,118 @@ TEST(ClientUtils, ContentSizeOfWrappedSystemFontText) {
                                                                TextHAlignment::CENTER, TextVAlignment::TOP);
         EXPECT_TRUE(size.fuzzyEquals(c.size, 1e-3f)) << size.width << " x " << size.height;
     }
+}
+
+TEST(ClientUtils, MeasuredSizeIsTheSizeOfTheLabelItDescribes) {
+    using engine::TextHAlignment;
+    using engine::TextVAlignment;
+    engine::testing::EngineTester tester;
+    for (const char* text : {"Hello world", "a much longer line that has to wrap twice", "two\nlines", ""}) {
+        for (float maxWidth : {0.0f, 40.0f, 300.0f}) {
+            SCOPED_TRACE(std::string(text) + " at " + std::to_string(maxWidth));
+            const engine::Label* label = engine::Label::createWithSystemFont(
+                text, "Helvetica-Bold", 14, engine::Size(maxWidth, 0), TextHAlignment::RIGHT, TextVAlignment::CENTER);
+            EXPECT_EQ(ClientUtils::calcContentSize(text, "Helvetica-Bold", 14, maxWidth, TextHAlignment::RIGHT,
+                                                   TextVAlignment::CENTER),
+                      label->getContentSize());
+        }
+    }
+}
+
+TEST(ClientUtils, AdjustFontSizeScalesTheFontByTheRoomLeft) {
+    enum Form { kWidth, kWidthMax, kWidthHeightMax };
+    struct Case {
+        const char* name;
+        Form form;
+        const char* text;
+        float fontSize;
+        float boxWidth;  // 0: the text's own width (0.6 x size a character)
+        float maxWidth;
+        float maxHeight;
+        float maxFontSize;
+        float expected;
+    };
+    const Case cases[] = {
+        {"200 wide into 100", kWidth, "abc", 20, 200, 100, 0, 0, 10},
+        {"120 wide into 60", kWidth, "abcdefghij", 20, 0, 60, 0, 0, 10},
+        {"narrower stays", kWidth, "abc", 20, 80, 100, 0, 0, 20},
+        {"exactly as wide stays", kWidth, "abcdefghij", 10, 0, 60, 0, 0, 10},
+        {"grows, capped", kWidthMax, "abc", 20, 50, 100, 0, 30, 30},
+        {"grows to fit", kWidthMax, "abcdefghij", 10, 0, 120, 0, 40, 20},
+        {"shrinks", kWidthMax, "abcdefghij", 20, 0, 60, 0, 40, 10},
+        {"shrinks below the cap's size", kWidthMax, "abcdefghij", 20, 0, 60, 0, 5, 5},
+        {"already at the cap", kWidthMax, "abcdefghij", 10, 0, 120, 0, 10, 10},
+        {"exactly as wide", kWidthMax, "abcdefghij", 10, 0, 60, 0, 40, 10},
+        {"empty grows to the cap", kWidthMax, "", 10, 0, 100, 0, 30, 30},
+        {"too wide", kWidthHeightMax, "abc", 20, 200, 100, 30, 40, 10},
+        {"too high", kWidthHeightMax, "ab\ncd", 10, 0, 100, 12, 40, 5},
+        {"room both ways, the tighter wins", kWidthHeightMax, "abcde", 10, 0, 60, 18, 40, 15},
+        {"room both ways, capped", kWidthHeightMax, "abcde", 10, 0, 60, 18, 12, 12},
+        {"exactly as high stays", kWidthHeightMax, "abcde", 10, 0, 60, 12, 40, 10},
+    };
+    engine::testing::EngineTester tester;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Label* label =
+            engine::Label::createWithSystemFont(c.text, "Helvetica", c.fontSize, engine::Size(c.boxWidth, 0));
+        switch (c.form) {
+            case kWidth: ClientUtils::adjustFontSize(label, c.maxWidth); break;
+            case kWidthMax: ClientUtils::adjustFontSize(label, c.maxWidth, c.maxFontSize); break;
+            case kWidthHeightMax: ClientUtils::adjustFontSize(label, c.maxWidth, c.maxHeight, c.maxFontSize); break;
+        }
+        EXPECT_FLOAT_EQ(label->getSystemFontSize(), c.expected);
+    }
+    ClientUtils::adjustFontSize(nullptr, 10);  // nothing to do
+}
+
+TEST(ClientUtils, SnapshotDrawsTheNodeIntoAPictureOfItsSize) {
+    engine::testing::EngineTester tester;
+    engine::Node* node = engine::Node::create();
+    node->setContentSize(engine::Size(40.7f, 30));
+    engine::LayerColor* red = engine::LayerColor::create(engine::Color4B(255, 0, 0, 255), 20, 30);
+    node->addChild(red);
+    engine::RenderTexture* picture = ClientUtils::snapshot(node);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(engine::AutoreleasePool::getInstance().contains(picture));
+    EXPECT_FALSE(picture->isDrawing());
+    const engine::Image& image = picture->getImage();
+    const float scale = engine::Director::getInstance()->getContentScaleFactor();
+    EXPECT_EQ(image.getWidth(), static_cast<int>(40 * scale));  // whole points
+    EXPECT_EQ(image.getHeight(), static_cast<int>(30 * scale));
+    EXPECT_EQ(image.pixelAt(0, 0), 0xFF0000FFU);                                // the red child, left
+    EXPECT_EQ(image.pixelAt(image.getWidth() - 1, image.getHeight() - 1), 0U);  // nothing drawn, right
+
+    engine::Node* empty = engine::Node::create();
+    EXPECT_EQ(ClientUtils::snapshot(empty), nullptr);
+    EXPECT_EQ(ClientUtils::snapshot(nullptr), nullptr);
+}
+
+TEST(ClientUtils, Scale9TextReachesTheMarginBeyondTheText) {
+    engine::testing::EngineTester tester;
+    // Two wrapped lines of the built-in font at 10: 100 x 24 points.
+    engine::Node* node = ClientUtils::createScale9Text(
+        "short words only and more", "Helvetica", 10, engine::Color3B(255, 200, 0), engine::TextHAlignment::CENTER,
+        engine::TextVAlignment::TOP, "img/ui/misc/bubble.png", 4, 5, 6, 7, 8, 100);
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(engine::AutoreleasePool::getInstance().contains(node));
+    EXPECT_EQ(node->getContentSize(), engine::Size(100, 24));
+    ASSERT_EQ(node->getChildrenCount(), 2U);
+    auto* background = dynamic_cast<engine::Scale9Sprite*>(node->getChildren()[0]);
+    auto* label = dynamic_cast<engine::Label*>(node->getChildren()[1]);
+    ASSERT_NE(background, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(background->getPreferredSize(), engine::Size(116, 40));
+    EXPECT_EQ(background->getPosition(), engine::Vec2(50, 12));
+    EXPECT_EQ(background->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(background->getInsetLeft(), 4);
+    EXPECT_EQ(background->getInsetTop(), 5);
+    EXPECT_EQ(background->getInsetRight(), 6);
+    EXPECT_EQ(background->getInsetBottom(), 7);
+    EXPECT_EQ(label->getString(), "short words only and more");
+    EXPECT_EQ(label->getStringNumLines(), 2U);
+    EXPECT_EQ(label->getPosition(), engine::Vec2(50, 12));
+    EXPECT_EQ(label->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(label->getColor(), engine::Color3B(255, 200, 0));
 }
 
 // Records the order in which the flags are set.
