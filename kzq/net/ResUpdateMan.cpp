@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "kzq/BuildSettings.h"
 #include "kzq/android/AndroidUtils.h"
+#include "kzq/core/ClientUtils.h"
 #include "kzq/core/CommonUtils.h"
 #include "kzq/core/MD5.h"
 #include "kzq/core/Random.h"
@@ -74,7 +75,7 @@ ResUpdateMan* ResUpdateMan::getInstance() {
 
 ResUpdateMan::ResUpdateMan() {
     setResCacheRootDir(AndroidUtils::isExternalWritable() ? AndroidUtils::getExternalCacheDirectory()
-                                                          : AndroidUtils::getInternalCacheDirectory());
+                                                          : ClientUtils::getInternalCacheDirectory());
 }
 
 ResUpdateMan::~ResUpdateMan() = default;
@@ -84,7 +85,7 @@ void ResUpdateMan::addSearchPath(std::vector<std::string>& paths) {
         const std::string external = AndroidUtils::getExternalCacheDirectory();
         if (!external.empty()) paths.push_back(external);
     }
-    const std::string internal = AndroidUtils::getInternalCacheDirectory();
+    const std::string& internal = ClientUtils::getInternalCacheDirectory();
     if (!internal.empty()) paths.push_back(internal);
 }
 
