@@ -470,28 +470,25 @@ Ref* SceneReader::selectorTarget(const Value& selector, std::string& name, bool&
     return targetName == "owner" ? owner_ : docRoot_;
 }
 
-bool SceneReader::resolveMenuItemSelector(const Value& selector, MenuItemHandler& out) {
+template <class Handler>
+bool SceneReader::resolveSelector(const Value& selector, Handler& out,
+                                  Handler (SelectorResolver::*ask)(Ref*, const std::string&)) {
     out = nullptr;
     std::string name;
     bool wellFormed = false;
     Ref* target = selectorTarget(selector, name, wellFormed);
     if (!target) return wellFormed;
-    if (auto* resolver = dynamic_cast<SelectorResolver*>(target))
-        out = resolver->onResolveMenuItemSelector(target, name);
-    if (!out && resolver_) out = resolver_->onResolveMenuItemSelector(target, name);
+    if (auto* resolver = dynamic_cast<SelectorResolver*>(target)) out = (resolver->*ask)(target, name);
+    if (!out && resolver_) out = (resolver_->*ask)(target, name);
     return true;
 }
 
+bool SceneReader::resolveMenuItemSelector(const Value& selector, MenuItemHandler& out) {
+    return resolveSelector(selector, out, &SelectorResolver::onResolveMenuItemSelector);
+}
+
 bool SceneReader::resolveControlSelector(const Value& selector, ControlHandler& out) {
-    out = nullptr;
-    std::string name;
-    bool wellFormed = false;
-    Ref* target = selectorTarget(selector, name, wellFormed);
-    if (!target) return wellFormed;
-    if (auto* resolver = dynamic_cast<SelectorResolver*>(target))
-        out = resolver->onResolveControlSelector(target, name);
-    if (!out && resolver_) out = resolver_->onResolveControlSelector(target, name);
-    return true;
+    return resolveSelector(selector, out, &SelectorResolver::onResolveControlSelector);
 }
 
 }  // namespace engine

@@ -88,6 +88,9 @@ private:
     void bindMember(Node* node, const Value& entry);
     void readKeyframes(Node* node, const Value& keyframes, const Value& positionForm, const Size& parentSize);
     Ref* selectorTarget(const Value& selector, std::string& name, bool& wellFormed) const;
+    template <class Handler>
+    bool resolveSelector(const Value& selector, Handler& out,
+                         Handler (SelectorResolver::*ask)(Ref*, const std::string&));
     void reset();
 
     NodeLoaderLibrary* library_;  // held
