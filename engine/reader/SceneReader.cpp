@@ -175,6 +175,7 @@ SceneReader::~SceneReader() {
 
 void SceneReader::reset() {
     owner_ = nullptr;
+    properties_ = &Value::null();
     docRoot_ = nullptr;
     if (timelines_) timelines_->release();
     timelines_ = nullptr;
@@ -325,7 +326,9 @@ Node* SceneReader::readNode(const Value& entry, Node* parent, Node* container, c
         log("error:SceneReader::readNode, no loader for class, file=%s, class=%s", file_.c_str(), className.c_str());
         return nullptr;
     }
+    const Value& properties = SceneProperty::member(entry, "properties");
     parentSize_ = parentSize;
+    properties_ = &properties;
     Node* node = loader->createNode(parent, this);
     if (!node) {
         log("error:SceneReader::readNode, loader made no node, file=%s, class=%s", file_.c_str(), className.c_str());
@@ -340,7 +343,6 @@ Node* SceneReader::readNode(const Value& entry, Node* parent, Node* container, c
         node->setUserObject(timelines_);
     }
 
-    const Value& properties = SceneProperty::member(entry, "properties");
     applyProperties(node, loader, className, properties);
     if (container) container->addChild(node);
     bindMember(node, entry);

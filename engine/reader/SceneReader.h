@@ -71,6 +71,9 @@ public:
     // The size the node being read takes relative values against: its parent's
     // (container's) content size, or the read's parent size for the root.
     const Size& getParentSize() const { return parentSize_; }
+    // The "properties" object of the node being read (the none value when it has
+    // none): for node factories whose kind needs a value at creation (a picture size).
+    const Value& getProperties() const { return *properties_; }
     // The file (or source) being read.
     const std::string& getFileName() const { return file_; }
     NodeLoaderLibrary* getNodeLoaderLibrary() const { return library_; }
@@ -105,6 +108,7 @@ private:
     TimelineManager* timelines_ = nullptr;    // the root's, held during the read
     std::vector<Timeline> pendingTimelines_;  // read before the root exists
     Size parentSize_;
+    const Value* properties_ = &Value::null();
 };
 
 }  // namespace engine
