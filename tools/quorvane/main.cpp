@@ -1,8 +1,13 @@
 // The headless runner: hosts the game the way the phone's shell and engine do.
-// For now it prints the built-in machine catalogue.
+// It starts the app's Java side on a data folder, then (for now) prints the
+// built-in machine catalogue.
+//   quorvane [--data-dir DIR]
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "engine/jvm/JvmLauncher.h"
+#include "kzq/BuildSettings.h"
 #include "logic/ConfigMan.h"
 
 namespace {
@@ -27,9 +32,29 @@ void printScheme(const SchemeConfig& scheme) {
     }
 }
 
+// The Java side the game's directories and device facts come from, as on the phone.
+bool startJava(const std::string& dataDir) {
+    engine::JvmLauncher::Config config;
+    config.classPath = {QUORVANE_APP_JAR};
+    config.dataDir = dataDir;
+    config.apkPath = QUORVANE_APK;
+    config.packageName = kzq::settings::kPackageName;
+    return engine::JvmLauncher::start(config);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::string dataDir = QUORVANE_DEFAULT_DATA_DIR;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc) {
+            dataDir = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: quorvane [--data-dir DIR]\n");
+            return 2;
+        }
+    }
+    if (!startJava(dataDir)) return 1;
     ConfigMan* config = ConfigMan::getInstance();
     std::printf("machines:\n");
     for (const auto& [id, slot] : config->slotConfigs) {

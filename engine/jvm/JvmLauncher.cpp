@@ -1,0 +1,79 @@
+#include "engine/jvm/JvmLauncher.h"
+
+#include <jni.h>
+
+#include <mutex>
+
+#include "engine/JniHelper.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+// The heap the app's Java side needs is small; the host is not a server.
+constexpr const char* kMaxHeap = "-Xmx64m";
+// -Xrs: the host keeps its own SIGINT and SIGTERM handling.
+constexpr const char* kReduceSignals = "-Xrs";
+constexpr const char* kSerialGc = "-XX:+UseSerialGC";
+
+std::mutex g_startMutex;
+bool g_running = false;
+
+std::string joinClassPath(const std::vector<std::string>& parts) {
+    std::string joined;
+    for (const std::string& part : parts) {
+        if (!joined.empty()) joined += ':';
+        joined += part;
+    }
+    return joined;
+}
+
+}  // namespace
+
+bool JvmLauncher::start(const Config& config) {
+    std::lock_guard<std::mutex> lock(g_startMutex);
+    if (g_running) {
+        log("error:JvmLauncher::start, a virtual machine already runs in this process");
+        return false;
+    }
+    std::vector<std::string> texts = {kMaxHeap,
+                                      kReduceSignals,
+                                      kSerialGc,
+                                      "-Djava.class.path=" + joinClassPath(config.classPath),
+                                      "-Dapp.dataDir=" + config.dataDir,
+                                      "-Dapp.apkPath=" + config.apkPath,
+                                      "-Dapp.packageName=" + config.packageName};
+    for (const auto& [name, value] : config.properties) texts.push_back("-D" + name + "=" + value);
+    for (const std::string& option : config.options) texts.push_back(option);
+
+    std::vector<JavaVMOption> options(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        options[i].optionString = texts[i].data();
+        options[i].extraInfo = nullptr;
+    }
+    JavaVMInitArgs args{};
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = static_cast<jint>(options.size());
+    args.options = options.data();
+    args.ignoreUnrecognized = JNI_FALSE;
+
+    JavaVM* vm = nullptr;
+    JNIEnv* env = nullptr;
+    const jint result = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args);
+    if (result != JNI_OK) {
+        log("error:JvmLauncher::start, JNI_CreateJavaVM failed, result=%d", static_cast<int>(result));
+        return false;
+    }
+    JniHelper::setApkPath(config.apkPath);
+    JniHelper::setPackageName(config.packageName);
+    JniHelper::setJavaVM(vm);
+    g_running = true;
+    return true;
+}
+
+bool JvmLauncher::isRunning() {
+    std::lock_guard<std::mutex> lock(g_startMutex);
+    return g_running;
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "kzq/android/QuitDialogBridge.h"
+
+#include "engine/JniStaticMethod.h"
+
+namespace {
+constexpr const char* kQuitDialogClass = "kzq/utils/QuitDialog";
+}  // namespace
+
+void kzq_android_quitdialog_init(const std::string& title, const std::string& message, const std::string& confirm,
+                                 const std::string& cancel, bool flag) {
+    engine::JniStaticMethod(kQuitDialogClass, "init",
+                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Z)V")
+        .callVoid(title, message, confirm, cancel, flag);
+}
+
+void kzq_android_quitdialog_show() { engine::JniStaticMethod(kQuitDialogClass, "show", "()V").callVoid(); }

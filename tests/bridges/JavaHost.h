@@ -1,0 +1,35 @@
+// What the tests set and read on the app's Java side: the device's answers and
+// the recorded calls (kzq/host/Device and kzq/host/Recorder).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace bridgetests {
+
+struct RecordedCall {
+    std::string name;  // "Mail.send"
+    std::vector<std::string> args;
+    bool operator==(const RecordedCall& other) const { return name == other.name && args == other.args; }
+};
+std::ostream& operator<<(std::ostream& out, const RecordedCall& call);
+
+// Sets the device's answer for key ("device.language").
+void setAnswer(const std::string& key, const std::string& value);
+// Every call recorded so far, in order.
+std::vector<RecordedCall> recordedCalls();
+// The recorded calls of one name.
+std::vector<RecordedCall> recordedCalls(const std::string& name);
+// The call names of the public static methods of a Java class, sorted.
+std::vector<std::string> callNamesOf(const char* classPath);
+
+// Clears the answers and the recorded calls before each test.
+class BridgeTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+};
+
+}  // namespace bridgetests

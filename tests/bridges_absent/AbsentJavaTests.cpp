@@ -1,0 +1,61 @@
+// A running VM without the app's Java classes: every bridge is a silent no-op
+// with its fallback, and the device utilities answer empty.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/JniHelper.h"
+#include "engine/testing/LogCapture.h"
+#include "kzq/android/AndroidMailHelper.h"
+#include "kzq/android/AndroidUtils.h"
+#include "support/BridgeFallbacks.h"
+#include "support/TestJvm.h"
+
+namespace {
+
+using kzq::AndroidUtils;
+using ::testing::IsEmpty;
+
+[[maybe_unused]] ::testing::Environment* const kJvm =
+    ::testing::AddGlobalTestEnvironment(new testsupport::JvmEnvironment(/*withAppJar=*/false));
+
+TEST(AbsentJava, EveryBridgeFallsBackSilently) {
+    ASSERT_NE(engine::JniHelper::getJavaVM(), nullptr);
+    engine::testing::LogCapture log;
+    EXPECT_THAT(testsupport::bridgesNotAtFallback(), IsEmpty());
+    EXPECT_THAT(log.lines(), IsEmpty());
+    JNIEnv* env = engine::JniHelper::getEnv();
+    ASSERT_NE(env, nullptr);
+    EXPECT_FALSE(env->ExceptionCheck());
+}
+
+TEST(AbsentJava, DeviceUtilitiesAnswerEmpty) {
+    engine::testing::LogCapture log;
+    EXPECT_EQ(AndroidUtils::getInternalCacheDirectory(), "");
+    EXPECT_EQ(AndroidUtils::getInternalDocumentDirectory(), "");
+    EXPECT_EQ(AndroidUtils::getExternalCacheDirectory(), "");
+    EXPECT_EQ(AndroidUtils::getExternalDocumentDirectory(), "");
+    // No temporary folder at the root of the file system for an unknown cache.
+    EXPECT_EQ(AndroidUtils::getInternalTempDirectory(), "");
+    EXPECT_EQ(AndroidUtils::getExternalTempDirectory(), "");
+    EXPECT_EQ(AndroidUtils::getExternalPublicDirectory(), "");
+    EXPECT_EQ(AndroidUtils::getInternalAvailSize(), 0);
+    EXPECT_EQ(AndroidUtils::getExternalAvailSize(), 0);
+    EXPECT_EQ(AndroidUtils::getLanguage(), 0);
+    EXPECT_EQ(AndroidUtils::sysUpTime(), 0);
+    EXPECT_EQ(AndroidUtils::createUUID(), "");
+    AndroidUtils::setReleasePlatform(1000);
+    EXPECT_FALSE(AndroidUtils::openAppLink("kzq.quorvane"));
+    kzq::AndroidMailHelper::getInstance()->sendMail("a@example.org", "s", "b");
+    AndroidUtils::initQuitDialogText("t", "m", "y", "n", false);
+    AndroidUtils::showQuitDialog();
+    EXPECT_THAT(log.lines(), IsEmpty());
+    // The engine still knows the package, and its assets are still readable.
+    EXPECT_EQ(AndroidUtils::getPackageName(), kzq::settings::kPackageName);
+    std::string path;
+    EXPECT_TRUE(AndroidUtils::findResBundlePath("test/apk-probe.txt", path));
+    // Reading an asset in place needs Java to say where it lies.
+    char buf[4];
+    EXPECT_FALSE(AndroidUtils::preadRes("test/apk-probe.png", true, 0, buf, 4));
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "support/BridgeFallbacks.h"
+
+#include <cstdint>
+#include <functional>
+
+#include "kzq/android/IOBridge.h"
+#include "kzq/android/MailBridge.h"
+#include "kzq/android/QuitDialogBridge.h"
+#include "kzq/android/UtilsBridge.h"
+
+namespace testsupport {
+namespace {
+
+struct Bridge {
+    const char* name;
+    std::function<bool()> fellBack;
+};
+
+bool rangeUntouched() {
+    int64_t start = -7;
+    int64_t size = -9;
+    return !kzq_android_getAssetStartOffsetSize("test/apk-probe.png", start, size) && start == -7 && size == -9;
+}
+
+}  // namespace
+
+std::vector<std::string> bridgesNotAtFallback() {
+    const Bridge bridges[] = {
+        {"kzq_android_getInternalFilesDir", [] { return kzq_android_getInternalFilesDir().empty(); }},
+        {"kzq_android_getInternalCacheDir", [] { return kzq_android_getInternalCacheDir().empty(); }},
+        {"kzq_android_isExternalReadable", [] { return !kzq_android_isExternalReadable(); }},
+        {"kzq_android_isExternalWritable", [] { return !kzq_android_isExternalWritable(); }},
+        {"kzq_android_getExternalFilesDir", [] { return kzq_android_getExternalFilesDir().empty(); }},
+        {"kzq_android_getExternalCacheDir", [] { return kzq_android_getExternalCacheDir().empty(); }},
+        {"kzq_android_getExternalStorageDir", [] { return kzq_android_getExternalStorageDir().empty(); }},
+        {"kzq_android_getInternalTotalSpace", [] { return kzq_android_getInternalTotalSpace() == 0; }},
+        {"kzq_android_getInternalFreeSpace", [] { return kzq_android_getInternalFreeSpace() == 0; }},
+        {"kzq_android_getExternalTotalSpace", [] { return kzq_android_getExternalTotalSpace() == 0; }},
+        {"kzq_android_getExternalFreeSpace", [] { return kzq_android_getExternalFreeSpace() == 0; }},
+        {"kzq_android_rmdir", [] { return !kzq_android_rmdir("/tmp"); }},
+        {"kzq_android_getAssetStartOffsetSize", rangeUntouched},
+        {"kzq_android_utils_getUDID", [] { return kzq_android_utils_getUDID().empty(); }},
+        {"kzq_android_utils_createUUID", [] { return kzq_android_utils_createUUID().empty(); }},
+        {"kzq_android_utils_getCurrentLanguage", [] { return kzq_android_utils_getCurrentLanguage().empty(); }},
+        {"kzq_android_utils_getMobileISOCountryCode",
+         [] { return kzq_android_utils_getMobileISOCountryCode().empty(); }},
+        {"kzq_android_utils_getSimCardISOCountryCode",
+         [] { return kzq_android_utils_getSimCardISOCountryCode().empty(); }},
+        {"kzq_android_utils_getLocaleISOCountryCode",
+         [] { return kzq_android_utils_getLocaleISOCountryCode().empty(); }},
+        {"kzq_android_utils_getLocalizedAppName", [] { return kzq_android_utils_getLocalizedAppName().empty(); }},
+        {"kzq_android_utils_getIconId", [] { return kzq_android_utils_getIconId() == 0; }},
+        {"kzq_android_utils_sysUpTimeMillis", [] { return kzq_android_utils_sysUpTimeMillis() == 0; }},
+        {"kzq_android_utils_openURL", [] { return !kzq_android_utils_openURL("https://example.org/"); }},
+        {"kzq_android_mail_send",
+         [] {
+             kzq_android_mail_send("a@example.org", "subject", "body");
+             return true;
+         }},
+        {"kzq_android_quitdialog_init",
+         [] {
+             kzq_android_quitdialog_init("title", "message", "yes", "no", true);
+             return true;
+         }},
+        {"kzq_android_quitdialog_show",
+         [] {
+             kzq_android_quitdialog_show();
+             return true;
+         }},
+    };
+    std::vector<std::string> failed;
+    for (const Bridge& bridge : bridges) {
+        if (!bridge.fellBack()) failed.emplace_back(bridge.name);
+    }
+    return failed;
+}
+
+}  // namespace testsupport
