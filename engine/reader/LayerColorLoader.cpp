@@ -6,11 +6,7 @@
 
 namespace engine {
 
-LayerColorLoader* LayerColorLoader::loader() {
-    auto* loader = new (std::nothrow) LayerColorLoader();
-    if (loader) loader->autorelease();
-    return loader;
-}
+LayerColorLoader* LayerColorLoader::loader() { return autoreleased(new (std::nothrow) LayerColorLoader()); }
 
 Node* LayerColorLoader::createNode(Node*, SceneReader*) { return LayerColor::create(); }
 

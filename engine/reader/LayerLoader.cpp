@@ -7,11 +7,7 @@
 
 namespace engine {
 
-LayerLoader* LayerLoader::loader() {
-    auto* loader = new (std::nothrow) LayerLoader();
-    if (loader) loader->autorelease();
-    return loader;
-}
+LayerLoader* LayerLoader::loader() { return autoreleased(new (std::nothrow) LayerLoader()); }
 
 Node* LayerLoader::createNode(Node*, SceneReader*) { return Layer::create(); }
 

@@ -9,11 +9,7 @@
 
 namespace engine {
 
-NodeLoader* NodeLoader::loader() {
-    auto* loader = new (std::nothrow) NodeLoader();
-    if (loader) loader->autorelease();
-    return loader;
-}
+NodeLoader* NodeLoader::loader() { return autoreleased(new (std::nothrow) NodeLoader()); }
 
 Node* NodeLoader::createNode(Node*, SceneReader*) { return Node::create(); }
 

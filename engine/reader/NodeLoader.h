@@ -50,6 +50,13 @@ public:
 
 protected:
     NodeLoader() = default;
+
+    // The loader() of every loader: the new loader autoreleased (null stays null).
+    template <class T>
+    static T* autoreleased(T* loader) {
+        if (loader) loader->autorelease();
+        return loader;
+    }
 };
 
 }  // namespace engine

@@ -3,10 +3,24 @@
 #include <new>
 
 #include "engine/Log.h"
+#include "engine/reader/ClippingNodeLoader.h"
+#include "engine/reader/ControlButtonLoader.h"
+#include "engine/reader/DrawNodeLoader.h"
+#include "engine/reader/LabelAtlasLoader.h"
+#include "engine/reader/LabelLoader.h"
 #include "engine/reader/LayerColorLoader.h"
 #include "engine/reader/LayerLoader.h"
+#include "engine/reader/MenuItemImageLoader.h"
+#include "engine/reader/MenuItemSpriteLoader.h"
+#include "engine/reader/MenuLoader.h"
 #include "engine/reader/NodeLoader.h"
+#include "engine/reader/ParticleSystemLoader.h"
+#include "engine/reader/ProgressTimerLoader.h"
+#include "engine/reader/RenderTextureLoader.h"
+#include "engine/reader/Scale9SpriteLoader.h"
 #include "engine/reader/SceneLoader.h"
+#include "engine/reader/ScrollViewLoader.h"
+#include "engine/reader/SpriteLoader.h"
 
 namespace engine {
 
@@ -29,6 +43,20 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader("Layer", LayerLoader::loader());
     registerNodeLoader("LayerColor", LayerColorLoader::loader());
     registerNodeLoader("Scene", SceneLoader::loader());
+    registerNodeLoader("Sprite", SpriteLoader::loader());
+    registerNodeLoader("Label", LabelLoader::loader());
+    registerNodeLoader("LabelAtlas", LabelAtlasLoader::loader());
+    registerNodeLoader("Menu", MenuLoader::loader());
+    registerNodeLoader("MenuItemSprite", MenuItemSpriteLoader::loader());
+    registerNodeLoader("MenuItemImage", MenuItemImageLoader::loader());
+    registerNodeLoader("ControlButton", ControlButtonLoader::loader());
+    registerNodeLoader("Scale9Sprite", Scale9SpriteLoader::loader());
+    registerNodeLoader("ClippingNode", ClippingNodeLoader::loader());
+    registerNodeLoader("DrawNode", DrawNodeLoader::loader());
+    registerNodeLoader("ProgressTimer", ProgressTimerLoader::loader());
+    registerNodeLoader("ScrollView", ScrollViewLoader::loader());
+    registerNodeLoader("RenderTexture", RenderTextureLoader::loader());
+    registerNodeLoader("ParticleSystem", ParticleSystemLoader::loader());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader) {

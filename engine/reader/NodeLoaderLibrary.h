@@ -20,8 +20,11 @@ public:
     // A library holding the engine's loaders (registerDefaultNodeLoaders), autoreleased.
     static NodeLoaderLibrary* createDefault();
 
-    // Registers the engine's loaders under their class names ("Node", "Layer",
-    // "LayerColor", "Scene", ...), replacing what is registered under those names.
+    // Registers the engine's loaders under their class names, replacing what is
+    // registered under those names: "Node", "Layer", "LayerColor", "Scene", "Sprite",
+    // "Label", "LabelAtlas", "Menu", "MenuItemSprite", "MenuItemImage",
+    // "ControlButton", "Scale9Sprite", "ClippingNode", "DrawNode", "ProgressTimer",
+    // "ScrollView", "RenderTexture", "ParticleSystem".
     void registerDefaultNodeLoaders();
     // Registers `loader` (taking a reference) under the class name, replacing (and
     // releasing) the one there. An empty name or a null loader is logged and ignored.

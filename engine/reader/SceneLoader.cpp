@@ -6,11 +6,7 @@
 
 namespace engine {
 
-SceneLoader* SceneLoader::loader() {
-    auto* loader = new (std::nothrow) SceneLoader();
-    if (loader) loader->autorelease();
-    return loader;
-}
+SceneLoader* SceneLoader::loader() { return autoreleased(new (std::nothrow) SceneLoader()); }
 
 Node* SceneLoader::createNode(Node*, SceneReader*) { return Scene::create(); }
 

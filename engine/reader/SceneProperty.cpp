@@ -152,6 +152,37 @@ bool SceneProperty::toScale(const Value& value, float& scaleX, float& scaleY) {
     return true;
 }
 
+bool SceneProperty::toRect(const Value& value, Rect& out) {
+    if (value.getType() != Value::Type::VECTOR || value.asValueVector().size() != 4) return false;
+    const ValueVector& items = value.asValueVector();
+    float parts[4] = {};
+    for (size_t i = 0; i < 4; ++i) {
+        if (!toFloat(items[i], parts[i])) return false;
+    }
+    if (parts[2] < 0.0f || parts[3] < 0.0f) return false;
+    out = Rect(parts[0], parts[1], parts[2], parts[3]);
+    return true;
+}
+
+bool SceneProperty::toColor4F(const Value& value, Color4F& out) {
+    Color4B color;
+    if (!toColor4B(value, color)) return false;
+    out = Color4F(color);
+    return true;
+}
+
+bool SceneProperty::toPoints(const Value& value, std::vector<Vec2>& out) {
+    if (value.getType() != Value::Type::VECTOR) return false;
+    std::vector<Vec2> points;
+    for (const Value& item : value.asValueVector()) {
+        Vec2 point;
+        if (!toVec2(item, point)) return false;
+        points.push_back(point);
+    }
+    out = std::move(points);
+    return true;
+}
+
 bool SceneProperty::toPosition(const Value& value, const Size& parentSize, Vec2& out, const Value& defaults) {
     Vec2 offset;
     if (value.getType() == Value::Type::MAP) {

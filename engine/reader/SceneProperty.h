@@ -5,10 +5,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Value.h"
 #include "engine/base/Color3B.h"
 #include "engine/base/Color4B.h"
+#include "engine/base/Color4F.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 
@@ -34,6 +37,12 @@ public:
     static bool toByte(const Value& value, uint8_t& out);
     // A number (both axes) or [x, y].
     static bool toScale(const Value& value, float& scaleX, float& scaleY);
+    // [x, y, width, height] of finite numbers, sides not below 0.
+    static bool toRect(const Value& value, Rect& out);
+    // [r, g, b, a] as for toColor4B, as channels 0 .. 1.
+    static bool toColor4F(const Value& value, Color4F& out);
+    // A list of [x, y] points.
+    static bool toPoints(const Value& value, std::vector<Vec2>& out);
 
     // A position in points of the parent's space: [x, y] (points from the parent's
     // bottom-left corner) or {"x", "y", "corner", "unit", "xUnit", "yUnit"} with

@@ -474,11 +474,11 @@ Ref* SceneReader::selectorTarget(const Value& selector, std::string& name, bool&
 
 template <class Handler>
 bool SceneReader::resolveSelector(const Value& selector, Handler& out,
-                                  Handler (SelectorResolver::*ask)(Ref*, const std::string&)) {
+                                  Handler (SelectorResolver::*ask)(Ref*, const std::string&), Ref*& target,
+                                  std::string& name) {
     out = nullptr;
-    std::string name;
     bool wellFormed = false;
-    Ref* target = selectorTarget(selector, name, wellFormed);
+    target = selectorTarget(selector, name, wellFormed);
     if (!target) return wellFormed;
     if (auto* resolver = dynamic_cast<SelectorResolver*>(target)) out = (resolver->*ask)(target, name);
     if (!out && resolver_) out = (resolver_->*ask)(target, name);
@@ -486,11 +486,19 @@ bool SceneReader::resolveSelector(const Value& selector, Handler& out,
 }
 
 bool SceneReader::resolveMenuItemSelector(const Value& selector, MenuItemHandler& out) {
-    return resolveSelector(selector, out, &SelectorResolver::onResolveMenuItemSelector);
+    Ref* target = nullptr;
+    std::string name;
+    return resolveSelector(selector, out, &SelectorResolver::onResolveMenuItemSelector, target, name);
 }
 
 bool SceneReader::resolveControlSelector(const Value& selector, ControlHandler& out) {
-    return resolveSelector(selector, out, &SelectorResolver::onResolveControlSelector);
+    Ref* target = nullptr;
+    std::string name;
+    return resolveControlSelector(selector, out, target, name);
+}
+
+bool SceneReader::resolveControlSelector(const Value& selector, ControlHandler& out, Ref*& target, std::string& name) {
+    return resolveSelector(selector, out, &SelectorResolver::onResolveControlSelector, target, name);
 }
 
 }  // namespace engine

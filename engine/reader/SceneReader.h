@@ -82,6 +82,8 @@ public:
     // then, or when nothing resolves the name (or there is no owner), empty.
     bool resolveMenuItemSelector(const Value& selector, MenuItemHandler& out);
     bool resolveControlSelector(const Value& selector, ControlHandler& out);
+    // The same, also naming the target asked (null when none) and the selector.
+    bool resolveControlSelector(const Value& selector, ControlHandler& out, Ref*& target, std::string& name);
 
 private:
     Node* readDocument(const Value& document, const Size& parentSize);
@@ -93,7 +95,7 @@ private:
     Ref* selectorTarget(const Value& selector, std::string& name, bool& wellFormed) const;
     template <class Handler>
     bool resolveSelector(const Value& selector, Handler& out,
-                         Handler (SelectorResolver::*ask)(Ref*, const std::string&));
+                         Handler (SelectorResolver::*ask)(Ref*, const std::string&), Ref*& target, std::string& name);
     void reset();
 
     NodeLoaderLibrary* library_;  // held

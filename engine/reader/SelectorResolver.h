@@ -3,19 +3,19 @@
 // control's selector name.
 #pragma once
 
-#include <functional>
 #include <string>
 
-#include "engine/reader/ControlEvent.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/MenuItem.h"
 
 namespace engine {
 
 class Ref;
 
 // A menu item was activated; the item is the sender.
-using MenuItemHandler = std::function<void(Ref* sender)>;
+using MenuItemHandler = MenuItem::Callback;
 // A control sent an event it was bound for; the control is the sender.
-using ControlHandler = std::function<void(Ref* sender, ControlEvent event)>;
+using ControlHandler = Control::Handler;
 
 class SelectorResolver {
 public:

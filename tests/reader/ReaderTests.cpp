@@ -281,7 +281,9 @@ TEST_F(ReaderBindingTest, EverythingAReadBuiltIsFreedWithTheTree) {
 
 TEST_F(ReaderTest, LibraryRegistersReplacesAndDropsLoaders) {
     const std::vector<std::string> defaults = library->getClassNames();
-    for (const char* name : {"Layer", "LayerColor", "Node", "Scene"}) {
+    for (const char* name : {"Node", "Layer", "LayerColor", "Scene", "Sprite", "Label", "LabelAtlas", "Menu",
+                             "MenuItemSprite", "MenuItemImage", "ControlButton", "Scale9Sprite", "ClippingNode",
+                             "DrawNode", "ProgressTimer", "ScrollView", "RenderTexture", "ParticleSystem"}) {
         EXPECT_NE(library->getNodeLoader(name), nullptr) << name;
     }
     NodeLoader* first = NodeLoader::loader();

@@ -43,7 +43,7 @@ public:
         return button;
     }
     void press() {
-        if (control) control(this, engine::ControlEvent::TouchUpInside);
+        if (control) control(this, engine::Control::EventType::TOUCH_UP_INSIDE);
         if (menu) menu(this);
     }
     engine::ControlHandler control;
@@ -101,7 +101,7 @@ public:
     }
     engine::ControlHandler onResolveControlSelector(engine::Ref* target, const std::string& name) override {
         if (target != this || name != "confirmBtnCallBack") return {};
-        return [this](engine::Ref* sender, engine::ControlEvent) {
+        return [this](engine::Ref* sender, engine::Control::EventType) {
             note("confirm:" + static_cast<engine::Node*>(sender)->getName());
         };
     }
@@ -191,7 +191,7 @@ public:
     }
     engine::ControlHandler onResolveControlSelector(engine::Ref* target, const std::string& name) override {
         if (target != this || name != "collectBtnCallBack") return {};
-        return [this](engine::Ref* sender, engine::ControlEvent) {
+        return [this](engine::Ref* sender, engine::Control::EventType) {
             pressed.push_back(static_cast<engine::Node*>(sender)->getName());
         };
     }
@@ -221,7 +221,7 @@ public:
     }
     engine::ControlHandler onResolveControlSelector(engine::Ref*, const std::string& name) override {
         if (name != "outsideCallBack") return {};
-        return [this](engine::Ref*, engine::ControlEvent) { offered.push_back("pressed:outsideCallBack"); };
+        return [this](engine::Ref*, engine::Control::EventType) { offered.push_back("pressed:outsideCallBack"); };
     }
     void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override {
         offered.push_back("loaded:" + node->getName());
