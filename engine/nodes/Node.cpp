@@ -45,6 +45,8 @@ Node::~Node() {
     scheduler()->unscheduleAllForTarget(this);
     actions()->forgetTarget(this);
     dispatcher()->removeEventListenersForTarget(this);
+    // Last, so what it holds (a timeline's end action holds the manager) is gone first.
+    if (userObject_) userObject_->release();
 }
 
 Node* Node::create() {
@@ -58,6 +60,13 @@ Node* Node::create() {
 }
 
 bool Node::init() { return true; }
+
+void Node::setUserObject(Ref* object) {
+    if (object == userObject_) return;
+    if (object) object->retain();
+    if (userObject_) userObject_->release();
+    userObject_ = object;
+}
 
 Scheduler* Node::scheduler() { return Director::getInstance()->getScheduler(); }
 

@@ -86,6 +86,11 @@ public:
     // An int the owner keeps on the node (0 until set).
     void setUserInt(int value) { userInt_ = value; }
     int getUserInt() const { return userInt_; }
+    // An object the node keeps alive for its owner (held: retained here, released
+    // when replaced or when the node is destroyed). A scene file's root keeps its
+    // timeline manager here.
+    void setUserObject(Ref* object);
+    Ref* getUserObject() const { return userObject_; }
 
     // ---- geometry (points, in the parent's space) -------------------------------
     virtual void setPosition(const Vec2& position);
@@ -285,6 +290,7 @@ private:
     std::string name_;
     void* userData_ = nullptr;
     int userInt_ = 0;
+    Ref* userObject_ = nullptr;  // held
 
     Vec2 position_;
     Vec2 anchorPoint_;

@@ -1,0 +1,7 @@
+#include "TestViews.h"
+
+namespace readertest {
+
+int TestPopup::created = 0;
+
+}  // namespace readertest
