@@ -1,6 +1,7 @@
 #include "logic/LogicMan.h"
 
 #include <algorithm>
+#include <climits>
 #include <numeric>
 #include <set>
 
@@ -101,8 +102,8 @@ int LogicMan::startSpin() {
                 changeBetLevelWithoutCheck(1);
                 changeBetLineCountWithoutCheck(static_cast<int>(game->coins / BetConfig::getBet(1)));
             } else {
-                changeBetLevelWithoutCheck(BetConfig::getBetLevelNoMoreThanCoin(static_cast<int>(
-                    std::min<int64_t>(perLine, BetConfig::getBet(BetConfig::getMaxBetLevelNoLevelLimit())))));
+                changeBetLevelWithoutCheck(
+                    BetConfig::getBetLevelNoMoreThanCoin(static_cast<int>(std::min<int64_t>(perLine, INT32_MAX))));
             }
             totalBet = static_cast<int64_t>(BetConfig::getBet(game->betLevel)) * game->betLineCount;
         }
@@ -201,7 +202,7 @@ int LogicMan::startSpin() {
         }
     }
 
-    if (game->winMultiple >= kBigWinLineMultiple * game->betLineCount) {
+    if (isBigWin(game->winMultiple, game->betLineCount)) {
         delayEvent(new kzq::WEvent(kEventTypeBigWin));
         Track::bigWin();
     }
@@ -209,6 +210,10 @@ int LogicMan::startSpin() {
     checkLevelUp(levelBefore);
     TaskMan::getInstance()->taskProgressOnce(kTaskCondSpin);
     return kSpinSettled;
+}
+
+bool LogicMan::isBigWin(int winMultiple, int lineCount) {
+    return static_cast<int64_t>(winMultiple) >= static_cast<int64_t>(kBigWinLineMultiple) * lineCount;
 }
 
 void LogicMan::checkDelayedEvent() {

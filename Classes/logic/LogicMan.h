@@ -62,6 +62,9 @@ public:
     void delayLevelUpEvent(kzq::WEvent* event);
     // Chooses the excluded symbols and runs Game::genSpinResult.
     void genSpinResult();
+    // A win of eight times the total bet or more: winMultiple (line multipliers
+    // summed) at least 8 per played line.
+    static bool isBigWin(int winMultiple, int lineCount);
     // Queues one level-up when the level is no longer oldLevel.
     void checkLevelUp(int oldLevel);
     // Experience outside a spin (tasks, daily bonus), with its level-up queued.
