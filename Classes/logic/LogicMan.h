@@ -141,8 +141,9 @@ public:
     void updateTimeInMinutes(float dt);
     // The twelve reminders, scheduled when the app goes to the background.
     void scheduleLocalNotifcation();
-    // Delays of the twelve reminders in seconds, the first being firstDelay.
-    static std::vector<int64_t> localNotificationDelays(int64_t firstDelay);
+    // Seconds from now of the twelve reminders: the first when the timed bonus
+    // is full (at least kMinNotificationDelay), the others fixed times after it.
+    std::vector<int64_t> localNotificationDelays() const;
     const char* getRandomNotifyMsg();
     void onRateConnectMarketFailed(kzq::WEvent* event);
     void onRateDidAttemptToRateApp(kzq::WEvent* event);

@@ -125,25 +125,25 @@ void LogicMan::updateTimeInMinutes(float dt) {
     if (Game::getInstance()->serverTimeReady) TaskMan::getInstance()->checkTasks();
 }
 
-std::vector<int64_t> LogicMan::localNotificationDelays(int64_t firstDelay) {
-    std::vector<int64_t> delays = {firstDelay};
-    for (int64_t offset : kReminderOffsets) delays.push_back(firstDelay + offset);
-    return delays;
-}
-
-void LogicMan::scheduleLocalNotifcation() {
+std::vector<int64_t> LogicMan::localNotificationDelays() const {
     const Game* game = Game::getInstance();
     const int64_t interval = ConfigMan::getInstance()->getBonusInterval(game->level);
+    // Before the server time the device's calendar time stands in.
     const int64_t now = game->serverTimeReady ? game->getGameTime() : static_cast<int64_t>(time(nullptr));
     int64_t elapsed = now - game->bonusTime;
     if (elapsed < 0) elapsed = 0;
-    int64_t delay = interval > elapsed ? interval - elapsed : 0;
-    if (delay < kMinNotificationDelay) delay = kMinNotificationDelay;
-    // TODO(device facts): waits for the client utilities; then the title is
+    int64_t first = interval > elapsed ? interval - elapsed : 0;
+    if (first < kMinNotificationDelay) first = kMinNotificationDelay;
+    std::vector<int64_t> delays = {first};
+    for (int64_t offset : kReminderOffsets) delays.push_back(first + offset);
+    return delays;
+}
+
+void LogicMan::scheduleLocalNotifcation() {  // TODO(device facts): waits for the client utilities; then the title is
     // kzq::ClientUtils::getLocalizedAppName(), the same Java answer.
     const std::string title = kzq::AndroidUtils::getLocalizedAppName();
     int id = 1;
-    for (int64_t at : localNotificationDelays(delay)) {
+    for (int64_t at : localNotificationDelays()) {
         const char* message = getRandomNotifyMsg();
         kzq::LocalNotification::scheduleAndroidNotification(at, title.c_str(), title.c_str(), message, id);
         ++id;
