@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "engine/nodes/Layer.h"
-#include "engine/nodes/Scene.h"
+#include "view/NodeFactory.h"
 #include "view/bonus/AerospaceBonusScene.h"
 #include "view/bonus/CandyBonusScene.h"
 #include "view/bonus/ChristmasBonusScene.h"
@@ -89,10 +89,7 @@ engine::Scene* ConfigMan::createBonusScene(int bonusId) const {
     if (config == nullptr || config->createScene == nullptr) return nullptr;
     engine::Layer* layer = config->createScene();
     if (layer == nullptr) return nullptr;
-    engine::Scene* scene = engine::Scene::create();
-    if (scene == nullptr) return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return sceneHolding(layer);
 }
 
 bool ConfigMan::hasNewEvent(const std::string& lastSeen) {

@@ -48,8 +48,9 @@ bool noNegativeValue(const std::map<int32_t, int32_t>& table) {
 bool everyReelDrawable(const std::vector<SlotSymbolProbs>& groups) {
     if (groups.empty()) return false;
     for (const SlotSymbolProbs& group : groups) {
-        for (const auto& [machineId, slot] : ConfigMan::getInstance()->slotConfigs) {
-            const auto weights = group.find(machineId);
+        for (const auto& entry : ConfigMan::getInstance()->slotConfigs) {
+            const SlotConfig& slot = entry.second;
+            const auto weights = group.find(entry.first);
             if (weights == group.end()) return false;
             for (int reel = 0; reel < slot.reels; ++reel) {
                 const bool found = std::any_of(weights->second.begin(), weights->second.end(), [&](const auto& w) {

@@ -1,25 +1,12 @@
 #include "view/SlotScene.h"
 
-#include <new>
+#include "view/NodeFactory.h"
 
-#include "engine/nodes/Scene.h"
-
-engine::Scene* SlotScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (scene == nullptr) return nullptr;
-    if (SlotScene* layer = create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* SlotScene::scene() { return sceneHolding(create()); }
 
 SlotScene* SlotScene::create() {
     // TODO(screens): not built yet; the reels, the win presentation and the
     // listeners on the game's events come with the screens. Until then the
     // scene shows nothing and registers nothing.
-    auto* layer = new (std::nothrow) SlotScene();
-    if (layer != nullptr && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return createNode<SlotScene>();
 }

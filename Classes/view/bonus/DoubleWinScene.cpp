@@ -1,24 +1,11 @@
 #include "view/bonus/DoubleWinScene.h"
 
-#include <new>
+#include "view/NodeFactory.h"
 
-#include "engine/nodes/Scene.h"
-
-engine::Scene* DoubleWinScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (scene == nullptr) return nullptr;
-    if (DoubleWinScene* layer = create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* DoubleWinScene::scene() { return sceneHolding(create()); }
 
 DoubleWinScene* DoubleWinScene::create() {
     // TODO(bonus games): not built yet; the card game comes with the bonus-game
     // subsystem. Until then the scene shows nothing.
-    auto* layer = new (std::nothrow) DoubleWinScene();
-    if (layer != nullptr && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return createNode<DoubleWinScene>();
 }

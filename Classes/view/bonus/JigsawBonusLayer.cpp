@@ -1,19 +1,11 @@
 #include "view/bonus/JigsawBonusLayer.h"
 
-#include <new>
-
-#include "engine/nodes/Scene.h"
+#include "view/NodeFactory.h"
 
 JigsawBonusLayer* JigsawBonusLayer::create() {
     // TODO(bonus games): not built yet; the jigsaw game comes with the
     // bonus-game subsystem. Until then the layer shows nothing.
-    auto* layer = new (std::nothrow) JigsawBonusLayer();
-    if (layer != nullptr && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return createNode<JigsawBonusLayer>();
 }
 
 JigsawBonusLayerLoader* JigsawBonusLayerLoader::getInstance() {
@@ -26,8 +18,5 @@ JigsawBonusLayerLoader* JigsawBonusLayerLoader::getInstance() {
 engine::Scene* JigsawBonusLayerLoader::loadScene(const char* file, engine::Ref* owner) {
     (void)file;
     (void)owner;
-    engine::Scene* scene = engine::Scene::create();
-    if (scene == nullptr) return nullptr;
-    if (JigsawBonusLayer* layer = JigsawBonusLayer::create()) scene->addChild(layer);
-    return scene;
+    return sceneHolding(JigsawBonusLayer::create());
 }
