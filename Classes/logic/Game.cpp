@@ -10,6 +10,7 @@
 #include "logic/ConfigMan.h"
 #include "logic/LogicMan.h"
 #include "logic/NotificationMan.h"
+#include "logic/SaturatingMath.h"
 #include "logic/SchemeConfig.h"
 #include "logic/TaskMan.h"
 #include "logic/Track.h"
@@ -214,9 +215,9 @@ void Game::genSpinResult(const std::set<int>& excluded) {
                         excluded);
     const int64_t perLine = BetConfig::getBet(betLevel);
     if (winMultiple >= 1) {
-        winCoins = static_cast<int64_t>(winMultiple) * perLine;
+        winCoins = SaturatingMath::mul(winMultiple, perLine);
         lastWinCoins = winCoins;
-        setCoins(coins + winCoins);
+        setCoins(SaturatingMath::add(coins, winCoins));
     } else {
         winCoins = 0;
         lastWinCoins = 0;
@@ -234,12 +235,12 @@ void Game::genSpinResult(const std::set<int>& excluded) {
         flameWinCoins += winCoins;
     }
     const int levelBefore = level;
-    gainExp(perLine * betLineCount);
+    gainExp(SaturatingMath::mul(perLine, betLineCount));
     shownExp = exp;
     shownLevel = level;
     if (!expCells.empty()) {
         const int64_t percent = ConfigMan::getInstance()->getExpSymbolPercent(levelBefore);
-        gainExp(percent * perLine * betLineCount * static_cast<int64_t>(expCells.size()) / 100);
+        gainExp(SaturatingMath::mul(percent, perLine, betLineCount, static_cast<int64_t>(expCells.size())) / 100);
     }
 }
 
@@ -259,17 +260,17 @@ void Game::gainExp(int64_t amount) {
     const std::vector<int64_t>& exps = ConfigMan::getInstance()->levelExps;
     const auto size = static_cast<int64_t>(exps.size());
     if (level < 0 || level >= size) return;
-    exp += amount;
+    exp = SaturatingMath::add(exp, amount);
     int64_t need = exps[static_cast<size_t>(level)];
     if (exp < need) return;
     while (true) {
         level += 1;
-        coins += ConfigMan::getInstance()->getRewardCoin(level);
+        coins = SaturatingMath::add(coins, ConfigMan::getInstance()->getRewardCoin(level));
         if (level >= size) {
             exp = 0;
             return;
         }
-        exp -= need;
+        exp = SaturatingMath::add(exp, -need);
         need = exps[static_cast<size_t>(level)];
         if (exp < need) return;
     }

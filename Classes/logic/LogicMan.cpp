@@ -22,6 +22,7 @@
 #include "logic/EventMan.h"
 #include "logic/Game.h"
 #include "logic/LevelUpEvent.h"
+#include "logic/SaturatingMath.h"
 #include "logic/SchemeConfig.h"
 #include "logic/TaskMan.h"
 #include "logic/TotalBetChangedEvent.h"
@@ -122,8 +123,10 @@ int LogicMan::startSpin() {
     }
 
     if (game->serverTimeReady && game->jackpotStartTime > 0) {
-        game->jackpotCoins += static_cast<int64_t>(BetConfig::getBet(game->betLevel)) *
-                              config->getJackpotPercent(game->level) * game->betLineCount / 100;
+        game->jackpotCoins = SaturatingMath::add(
+            game->jackpotCoins, SaturatingMath::mul(BetConfig::getBet(game->betLevel),
+                                                    config->getJackpotPercent(game->level), game->betLineCount) /
+                                    100);
         bus->dispatchEvent(kEventTypeJackpotCoinChanged);
     }
 
@@ -150,8 +153,8 @@ int LogicMan::startSpin() {
             }
             if (game->jackpotFlag == Game::kAllJackpotLetters) {
                 Track::jackpot(static_cast<int>(now - game->jackpotStartTime), game->jackpotCoins);
-                game->setCoins(game->coins + game->jackpotCoins);
-                game->jackpotShownCoins = game->jackpotCoins + balanceAfterCharge;
+                game->setCoins(SaturatingMath::add(game->coins, game->jackpotCoins));
+                game->jackpotShownCoins = SaturatingMath::add(game->jackpotCoins, balanceAfterCharge);
                 game->jackpotFlag = 0;
                 game->jackpotCoins = 0;
                 game->jackpotStartTime = 0;

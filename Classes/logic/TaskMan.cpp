@@ -9,6 +9,7 @@
 #include "logic/EventMan.h"
 #include "logic/Game.h"
 #include "logic/LogicMan.h"
+#include "logic/SaturatingMath.h"
 #include "logic/Track.h"
 
 namespace {
@@ -90,7 +91,7 @@ bool TaskMan::collectReward(int taskId) {
         const int64_t amount = getTaskRewardAmount(reward);
         switch (reward.type) {
             case kTaskRewardCoins:
-            case kTaskRewardBetCoins: game->setCoins(game->coins + amount); break;
+            case kTaskRewardBetCoins: game->setCoins(SaturatingMath::add(game->coins, amount)); break;
             case kTaskRewardExp:
             case kTaskRewardLevelExp: LogicMan::getInstance()->gainExp(amount); break;
             default: break;
@@ -111,14 +112,14 @@ int64_t TaskMan::getTaskRewardAmount(const TaskReward& reward) const {
             if (exps.empty()) return 0;
             const size_t index = game->level < 0 ? 0 : static_cast<size_t>(game->level);
             const int64_t need = index < exps.size() ? exps[index] : exps.back();
-            const int64_t p = need * amount;
+            const int64_t p = SaturatingMath::mul(need, amount);
             const int64_t share = p < 100000 ? 1000 : (p / 10000) * 100;
             if (share < need) return share;
             return need < 200 ? 100 : (need / 200) * 100;
         }
         case kTaskRewardBetCoins: {
             const int64_t topBet = BetConfig::getBet(BetConfig::getMaxBetLevel(game->level));
-            const int64_t d = topBet * amount * 10;
+            const int64_t d = SaturatingMath::mul(topBet, amount, 10);
             return d < 100000 ? 1000 : (d / 10000) * 100;
         }
         default: return 0;

@@ -1,10 +1,12 @@
 #include "logic/TuningCheck.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 
 #include "engine/Log.h"
 #include "logic/ConfigMan.h"
+#include "logic/SchemeConfig.h"
 #include "logic/ServerConfig.h"
 
 namespace {
@@ -59,6 +61,23 @@ bool everyReelDrawable(const std::vector<SlotSymbolProbs>& groups) {
                            (symbol->second.reelMask & (1U << reel)) != 0;
                 });
                 if (!found) return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A spin adds a symbol's and the wild's multiplier on every played line into
+// one int: no multiplier may be so large that the sum would not fit.
+bool payTablesFit(const SlotPayTables& tables) {
+    for (const auto& [machineId, symbols] : tables) {
+        const SlotConfig* slot = ConfigMan::getInstance()->getSlotConfig(machineId);
+        if (slot == nullptr || slot->scheme == nullptr) continue;
+        const int64_t lines = std::max<int64_t>(1, static_cast<int64_t>(slot->scheme->lines.size()));
+        const int64_t largest = INT32_MAX / (2 * lines);
+        for (const auto& entry : symbols) {
+            for (const auto& pay : entry.second) {
+                if (pay.second > largest) return false;
             }
         }
     }
@@ -124,6 +143,8 @@ bool rouletteFits(const ServerConfig& c) {
 
 std::vector<std::string> TuningCheck::repair(ServerConfig& config, const ServerConfig& builtIn) {
     Checker check(config, builtIn);
+    check.require(payTablesFit(config.slotPayTables), "slotPayTables", &ServerConfig::slotPayTables,
+                  "holds a multiplier too large to add up on every line");
     check.require(everyReelDrawable(config.slotSymbolProbs), "slotSymbolProbs", &ServerConfig::slotSymbolProbs,
                   "leaves a reel of some machine without a symbol to draw");
     check.require(!config.symbolProbGroups.empty(), "symbolProbGroups", &ServerConfig::symbolProbGroups, "is empty");

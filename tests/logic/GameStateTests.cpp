@@ -2,10 +2,13 @@
 // spins and entering machines.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "kzq/core/Random.h"
 #include "logic/BetConfig.h"
 #include "logic/ConfigMan.h"
 #include "logic/Game.h"
+#include "logic/SaturatingMath.h"
 #include "logic/SchemeConfig.h"
 #include "support/GameFixture.h"
 
@@ -235,6 +238,51 @@ TEST_F(GameStateTest, RandomResultFillsTheGridWithoutSettling) {
     EXPECT_EQ(game->exp, 0);
     game->clearSpinResult();
     EXPECT_EQ(game->reelSymbols, std::vector<int>(2 * 4 * 5, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaturatingMathTest, StopsAtTheLimits) {
+    constexpr int64_t kMax = INT64_MAX;
+    constexpr int64_t kMin = INT64_MIN;
+    struct Case {
+        int64_t a;
+        int64_t b;
+        int64_t product;
+        int64_t sum;
+    };
+    const Case cases[] = {
+        {3, 4, 12, 7},
+        {kMax, 2, kMax, kMax},
+        {kMin, 2, kMin, kMin + 2},
+        {kMax / 2 + 1, -2, kMin, kMax / 2 - 1},
+        {-1, kMin, kMax, kMin},
+        {kMax, 1, kMax, kMax},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SaturatingMath::mul(c.a, c.b), c.product) << c.a << " * " << c.b;
+        EXPECT_EQ(SaturatingMath::add(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    }
+}
+
+TEST_F(GameStateTest, ServerValuesAtTheirLimitsDoNotOverflowASpin) {
+    ASSERT_TRUE(testsupport::enterMachine(2));  // 50 lines
+    testsupport::drawOnly(2, {{1000, 1}, {1001, 1}});
+    // The largest multiplier the tuning check lets through on 50 lines.
+    const int32_t largestPay = INT32_MAX / 100;
+    config->setPayTables(
+        {{2, {{1000, {{3, largestPay}}}, {1001, {{3, largestPay}}}, {kSymbolWild, {{1, largestPay}}}}}});
+    config->expSymbolProbs = {0, 0, 0, 0, 0, 0, 1};
+    config->expSymbolPercents = {{0, INT32_MAX}};
+    BetConfig::setBetConfigs({INT32_MAX}, {0});
+    game->betLevel = 1;
+    game->betLineCount = 50;
+    game->coins = INT64_MAX - 5;
+    game->genSpinResult({});
+    EXPECT_LE(game->coins, INT64_MAX);
+    EXPECT_GE(game->winCoins, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // check that keeps the built-in value of anything that would break the game.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "engine/testing/LogCapture.h"
@@ -214,6 +215,8 @@ TEST_F(TuningTableTest, ValuesThatWouldBreakTheGameKeepTheirBuiltInValue) {
          [this] { return config->getSlotConfig(11)->symbolProbs[0].size() == 9; }},
         {"slotSymbolProbs", [](ServerConfig& c) { c.slotSymbolProbs.pop_back(); },
          [this] { return config->getSlotConfig(1)->symbolProbs.size() == 3; }},
+        {"slotPayTables", [](ServerConfig& c) { c.slotPayTables.at(2).at(1000)[5] = INT32_MAX / 100 + 1; },
+         [this] { return config->getSlotConfig(2)->symbols.at(1000).payTable.at(5) == 300; }},
         {"jigsawRequiredSpins", [](ServerConfig& c) { c.jigsawRequiredSpins = 0; },
          [this] { return config->jigsawRequiredSpins == 200; }},
         {"jackpotWinProbs", [](ServerConfig& c) { c.jackpotWinProbs.clear(); },
