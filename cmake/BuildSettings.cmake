@@ -4,10 +4,39 @@
 
 set(QUORVANE_GAME_VERSION "3.3.0" CACHE STRING "Version the client reports and compares with the server's")
 set(QUORVANE_PACKAGE_NAME "kzq.quorvane" CACHE STRING "The app's package name, as the phone's shell reports it")
-set(QUORVANE_SAVE_KEY "rT7u!Kq2#vXw9LmZ4pB8sD1fG6hJ3nC0" CACHE STRING
-    "Cipher key of the save file: 32 ASCII characters")
-set(QUORVANE_SAVE_OFFSET "0x5A" CACHE STRING "Cipher offset byte of the save file")
-set(QUORVANE_SAVE_MASK "0xC3" CACHE STRING "Cipher mask byte of the save file")
+set(QUORVANE_USER_DEFAULT_KEY "wUd7-Kq2x.Mf9+Zr4_Lb8~Hn3=Pv6*Tg1@Ys5!Jc0e" CACHE STRING
+    "Cipher key of the library's user-default file \".userdefault\" (42 ASCII characters)")
+set(QUORVANE_USER_DEFAULT_OFFSET 0x5A CACHE STRING "Offset byte of the user-default file's cipher")
+set(QUORVANE_USER_DEFAULT_MASK 0xC3 CACHE STRING "Mask byte of the user-default file's cipher")
+
+# Game-server protocol: RC4 keys of replies (receive) and requests (send), 30
+# ASCII characters each; they must match the server's pair. The defaults are
+# placeholders for local builds and tests, not the keys of any server.
+set(QUORVANE_PROTOCOL_RECV_KEY "recv-key-placeholder-000000000" CACHE STRING "RC4 key of server replies (30 ASCII characters)")
+set(QUORVANE_PROTOCOL_SEND_KEY "send-key-placeholder-000000000" CACHE STRING "RC4 key of client requests (30 ASCII characters)")
+
+# File map: the folder of mapped resources, the version file inside it (a
+# three-digit sub-folder and a 32-character upper-case hexadecimal name), and
+# the cipher of its version, meta and stored files: a 56-character ASCII key,
+# an offset byte and a mask byte (low bytes of the integers). The defaults are
+# placeholders; a shipped resource tree is built with the same values.
+option(QUORVANE_FILEMAP_ENABLED "Start-up sets up the file map" ON)
+set(QUORVANE_FILEMAP_DIR "MapRes" CACHE STRING "Folder of the mapped resources in the search paths")
+set(QUORVANE_FILEMAP_VERSION_PATH "000/0123456789ABCDEF0123456789ABCDEF" CACHE STRING "Version file inside the map folder")
+set(QUORVANE_FILEMAP_KEY "filemap-key-placeholder-0123456789abcdef0123456789abcdef" CACHE STRING "File-map cipher key (56 ASCII characters)")
+set(QUORVANE_FILEMAP_OFFSET "0x3C" CACHE STRING "File-map cipher offset byte")
+set(QUORVANE_FILEMAP_MASK "0xA5" CACHE STRING "File-map cipher mask byte")
+if(QUORVANE_FILEMAP_ENABLED)
+  set(QUORVANE_FILEMAP_ENABLED_VALUE true)
+else()
+  set(QUORVANE_FILEMAP_ENABLED_VALUE false)
+endif()
+
+# The save file "save.data": its cipher key (32 ASCII characters), offset and mask
+# bytes. The defaults are placeholders for local builds and tests.
+set(QUORVANE_SAVE_KEY "save-key-placeholder-0123456789a" CACHE STRING "Cipher key of the save file (32 ASCII characters)")
+set(QUORVANE_SAVE_OFFSET "0x37" CACHE STRING "Cipher offset byte of the save file")
+set(QUORVANE_SAVE_MASK "0x9D" CACHE STRING "Cipher mask byte of the save file")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
                ${CMAKE_BINARY_DIR}/generated/kzq/BuildSettings.h @ONLY)

@@ -20,19 +20,24 @@ LogSink& currentSink() {
 
 }  // namespace
 
-void log(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+std::string vformat(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int needed = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
-    std::string line;
+    std::string out;
     if (needed > 0) {
         std::vector<char> buffer(static_cast<size_t>(needed) + 1);
         std::vsnprintf(buffer.data(), buffer.size(), format, args);
-        line.assign(buffer.data(), static_cast<size_t>(needed));
+        out.assign(buffer.data(), static_cast<size_t>(needed));
     }
+    return out;
+}
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string line = vformat(format, args);
     va_end(args);
     logLine(line);
 }

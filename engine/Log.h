@@ -3,6 +3,7 @@
 // may install its own sink.
 #pragma once
 
+#include <cstdarg>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,9 @@ using LogSink = std::function<void(const std::string& line)>;
 
 // Formats and writes one line, printf style. Safe from any thread.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// printf-style formatting into a string (the formatter of log()).
+std::string vformat(const char* format, va_list args);
 
 // Writes one already formatted line.
 void logLine(const std::string& line);

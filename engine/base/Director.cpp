@@ -142,6 +142,7 @@ void Director::reset() {
     eventDispatcher_->setTouchesBlocked(true);  // cancels and forgets the touches that are down
     eventDispatcher_->setTouchesBlocked(false);
     eventDispatcher_->removeAllEventListeners();
+    purgeCachedData();  // nothing holds cached art once the scene has ended
     setOpenGLView(defaultView());
     contentScaleFactor_ = 1.0f;
     animationInterval_ = kDefaultFrameSeconds;

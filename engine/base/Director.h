@@ -52,7 +52,7 @@ public:
     // Ends the running scene (exit, clean-up, release) and drops a waiting one.
     void end();
     // end(), then everything back to the start: no timers, actions or listeners,
-    // the default view, scale and frame time, the frame counter at 0.
+    // cached data purged, the default view, scale and frame time, the frame counter at 0.
     void reset();
 
     // ---- frames ---------------------------------------------------------------------------

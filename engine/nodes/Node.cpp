@@ -432,6 +432,13 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
 
 void Node::draw(Renderer&, const AffineTransform&) {}
 
+bool Node::isVisibleUpwards() const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (!node->visible_) return false;
+    }
+    return true;
+}
+
 std::string Node::getDescription() const { return std::string(); }
 
 }  // namespace engine

@@ -136,6 +136,8 @@ public:
 
     virtual void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
+    // Whether the node and every ancestor are visible (widgets take touches only then).
+    bool isVisibleUpwards() const;
 
     // ---- colour and opacity ------------------------------------------------------
     // The node's own opacity (0 transparent .. 255 opaque) and colour. What it shows

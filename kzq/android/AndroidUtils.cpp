@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 #include "engine/JniHelper.h"
@@ -11,6 +10,7 @@
 #include "kzq/android/QuitDialogBridge.h"
 #include "kzq/android/UtilsBridge.h"
 #include "kzq/core/CommonUtils.h"
+#include "kzq/core/Localization.h"
 
 namespace kzq {
 namespace {
@@ -20,37 +20,7 @@ constexpr int kReleasePlatformGooglePlay = 1000;
 constexpr const char* kMarketDetailsLink = "market://details?id=";
 constexpr int64_t kMillisPerSecond = 1000;
 
-// Localization language indexes by the locale text's first letters.
-constexpr int kLanguageEnglish = 0;
-constexpr int kLanguageSimplifiedChinese = 1;
-constexpr int kLanguageTraditionalChinese = 2;
-constexpr const char* kTraditionalChineseLocales[] = {"zh_TW", "zh_HK", "zh_MO", "zh_Hant"};
-struct LanguagePrefix {
-    const char* code;
-    int index;
-};
-constexpr LanguagePrefix kLanguagePrefixes[] = {{"en", 0},  {"fr", 3},  {"it", 4},  {"de", 5},  {"es", 6},
-                                                {"ru", 8},  {"nl", 7},  {"ko", 9},  {"ja", 10}, {"hu", 11},
-                                                {"pt", 12}, {"ar", 13}, {"nb", 14}, {"pl", 15}};
-
 std::atomic<int> g_releasePlatform{0};
-
-bool beginsWith(const std::string& text, const char* prefix) {
-    return text.compare(0, std::strlen(prefix), prefix) == 0;
-}
-
-int languageOfLocale(const std::string& locale) {
-    if (beginsWith(locale, "zh")) {
-        for (const char* traditional : kTraditionalChineseLocales) {
-            if (beginsWith(locale, traditional)) return kLanguageTraditionalChinese;
-        }
-        return kLanguageSimplifiedChinese;
-    }
-    for (const LanguagePrefix& language : kLanguagePrefixes) {
-        if (beginsWith(locale, language.code)) return language.index;
-    }
-    return kLanguageEnglish;
-}
 
 // Start and size of a stored asset inside the package file; false when Java
 // cannot tell or answers with a range that cannot lie in a file.
@@ -127,7 +97,7 @@ std::string AndroidUtils::getSimCardISOCountryCode() { return kzq_android_utils_
 
 std::string AndroidUtils::getLocaleISOCountryCode() { return kzq_android_utils_getLocaleISOCountryCode(); }
 
-int AndroidUtils::getLanguage() { return languageOfLocale(kzq_android_utils_getCurrentLanguage()); }
+int AndroidUtils::getLanguage() { return Localization::languageOfLocale(kzq_android_utils_getCurrentLanguage()); }
 
 int64_t AndroidUtils::sysUpTime() { return sysUpTimeInMillis() / kMillisPerSecond; }
 

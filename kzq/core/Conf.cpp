@@ -5,75 +5,39 @@
 #include <cstdlib>
 
 #include "engine/Log.h"
+#include "kzq/core/CommonUtils.h"
 #include "kzq/core/TextToInt.h"
 
 namespace kzq {
 namespace {
 
-// The POSIX locale's white space.
-constexpr const char* kWhiteSpace = " \t\n\v\f\r";
-constexpr const char* kLineEnds = "\n\r";
-
-void trim(std::string& s) {
-    const size_t first = s.find_first_not_of(kWhiteSpace);
-    if (first == std::string::npos) {
-        s.clear();
-        return;
-    }
-    const size_t last = s.find_last_not_of(kWhiteSpace);
-    s = s.substr(first, last - first + 1);
-}
-
 std::string trimmed(const std::string& s) {
     std::string out = s;
-    trim(out);
+    CommonUtils::trim(out);
     return out;
-}
-
-// stdio, not streams: reading a directory or a failing disk must give false,
-// not an exception.
-bool readWholeFile(const std::string& path, std::string& out) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
-    std::string data;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.append(buffer, got);
-    const bool ok = std::ferror(file) == 0;
-    std::fclose(file);
-    if (!ok) return false;
-    out.swap(data);
-    return true;
 }
 
 }  // namespace
 
 bool Conf::loadConfig(const std::string& path) {
     std::string text;
-    if (!readWholeFile(path, text)) return false;
+    if (!CommonUtils::readFile(path, text)) return false;
     return loadContent(text);
 }
 
 bool Conf::loadContent(const std::string& text) {
     std::string section;  // lines before the first header go to ""
-    int lineNumber = 0;
-    size_t pos = 0;
-    while (true) {
-        pos = text.find_first_not_of(kLineEnds, pos);
-        if (pos == std::string::npos) return true;
-        const size_t end = std::min(text.find_first_of(kLineEnds, pos), text.size());
-        std::string line = text.substr(pos, end - pos);
-        pos = end;
-        ++lineNumber;  // counts the non-empty lines, as the log line reports them
-        if (!parseLine(line, section)) {
-            engine::log("error:Conf::loadConfig, error in line %d : '%s'", lineNumber, line.c_str());
-            return false;
-        }
-    }
+    int lineNumber = 0;   // counts the non-empty lines, as the log line reports them
+    return CommonUtils::readLinesFromContent(text, [&](std::string& line) {
+        ++lineNumber;
+        if (parseLine(line, section)) return true;
+        engine::log("error:Conf::loadConfig, error in line %d : '%s'", lineNumber, line.c_str());
+        return false;
+    });
 }
 
 bool Conf::parseLine(std::string& line, std::string& section) {
-    trim(line);
+    CommonUtils::trim(line);
     if (line.empty() || line[0] == ';' || line[0] == '#') return true;
     if (line[0] == '[') {
         const size_t close = line.find(']');

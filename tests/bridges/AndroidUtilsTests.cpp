@@ -3,16 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "bridges/JavaHost.h"
 #include "engine/JniHelper.h"
 #include "kzq/android/AndroidMailHelper.h"
 #include "kzq/android/AndroidUtils.h"
-#include "kzq/core/CountDownLatch.h"
+#include "support/ConcurrentCalls.h"
 #include "support/TestJvm.h"
 
 namespace bridgetests {
@@ -146,30 +146,14 @@ TEST_F(AndroidUtilsTest, DirectoryCachesAreFilledOnceUnderConcurrentFirstCalls) 
     setAnswer("device.externalFilesDir", "/sdcard/files");
     setAnswer("device.callDelayMillis", "20");  // widens the window in which threads pile up
 
-    using Getter = std::string (*)();
-    const Getter getters[] = {AndroidUtils::getInternalCacheDirectory,    AndroidUtils::getInternalDocumentDirectory,
-                              AndroidUtils::getInternalTempDirectory,     AndroidUtils::getExternalCacheDirectory,
-                              AndroidUtils::getExternalDocumentDirectory, AndroidUtils::getExternalTempDirectory};
+    const std::vector<std::function<std::string()>> getters = {
+        AndroidUtils::getInternalCacheDirectory,    AndroidUtils::getInternalDocumentDirectory,
+        AndroidUtils::getInternalTempDirectory,     AndroidUtils::getExternalCacheDirectory,
+        AndroidUtils::getExternalDocumentDirectory, AndroidUtils::getExternalTempDirectory};
     const std::vector<std::string> expected = {
         "/phone/cache", "/phone/files", "/phone/cache/.tmp", "", "/sdcard/files", ""};
     constexpr int kThreads = 16;
-    constexpr size_t kGetters = std::size(getters);
-    std::vector<std::vector<std::string>> seen(kThreads, std::vector<std::string>(kGetters));
-    kzq::CountDownLatch start;
-    start.init(1);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            start.wait();
-            // Each thread begins at another cache, so every cache sees first calls from several threads.
-            for (size_t k = 0; k < kGetters; ++k) {
-                const size_t g = (static_cast<size_t>(t) + k) % kGetters;
-                seen[t][g] = getters[g]();
-            }
-        });
-    }
-    start.countDown();
-    for (std::thread& thread : threads) thread.join();
+    const std::vector<std::vector<std::string>> seen = testsupport::callFromThreadsAtOnce(kThreads, getters);
 
     for (int t = 0; t < kThreads; ++t) EXPECT_EQ(seen[t], expected) << "thread " << t;
     for (const char* call :
@@ -180,7 +164,7 @@ TEST_F(AndroidUtilsTest, DirectoryCachesAreFilledOnceUnderConcurrentFirstCalls) 
     setAnswer("device.callDelayMillis", "0");
     setAnswer("device.internalCacheDir", "/elsewhere");
     setAnswer("device.externalCacheDir", "/now/mounted");
-    for (size_t g = 0; g < kGetters; ++g) EXPECT_EQ(getters[g](), expected[g]);
+    for (size_t g = 0; g < getters.size(); ++g) EXPECT_EQ(getters[g](), expected[g]);
     EXPECT_THAT(recordedCalls(), SizeIs(4));
 }
 

@@ -1,0 +1,7 @@
+#include "kzq/net/HttpProtocolEvent.h"
+
+namespace kzq {
+
+HttpProtocolEvent::HttpProtocolEvent() : WEvent(kEventTypeHttpNewProtocol) {}
+
+}  // namespace kzq

@@ -1,0 +1,8 @@
+#include "kzq/net/ProtocolLoaderCompleteEvent.h"
+
+namespace kzq {
+
+ProtocolLoaderCompleteEvent::ProtocolLoaderCompleteEvent(Protocol* protocol)
+    : WEvent(kEventTypeProtocolLoaderComplete), protocol(protocol) {}
+
+}  // namespace kzq

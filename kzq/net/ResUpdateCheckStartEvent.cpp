@@ -1,0 +1,7 @@
+#include "kzq/net/ResUpdateCheckStartEvent.h"
+
+namespace kzq {
+
+ResUpdateCheckStartEvent::ResUpdateCheckStartEvent() : WEvent(kEventTypeResUpdateCheckStart) {}
+
+}  // namespace kzq

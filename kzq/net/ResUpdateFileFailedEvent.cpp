@@ -1,0 +1,8 @@
+#include "kzq/net/ResUpdateFileFailedEvent.h"
+
+namespace kzq {
+
+ResUpdateFileFailedEvent::ResUpdateFileFailedEvent(const std::string& file)
+    : WEvent(kEventTypeResUpdateFileFailed), file(file) {}
+
+}  // namespace kzq
