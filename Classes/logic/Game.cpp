@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "kzq/android/AndroidUtils.h"
+#include "kzq/core/ClientUtils.h"
 #include "kzq/core/KeyedStream.h"
 #include "logic/BetConfig.h"
 #include "logic/ConfigMan.h"
@@ -27,11 +27,7 @@ std::function<int64_t()>& upTimeSource() {
     return source;
 }
 
-int64_t deviceUpTime() {
-    // TODO(device facts): waits for the client utilities; then the game clock
-    // reads kzq::ClientUtils::sysUpTime(), which asks the same Java clock.
-    return kzq::AndroidUtils::sysUpTime();
-}
+int64_t deviceUpTime() { return kzq::ClientUtils::sysUpTime(); }
 
 }  // namespace
 

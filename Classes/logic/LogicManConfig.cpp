@@ -1,6 +1,7 @@
 // Applying a tuning table to the holders the game reads.
 #include <string>
 
+#include "kzq/core/Localization.h"
 #include "kzq/core/SafeFormat.h"
 #include "kzq/platform/RateHelper.h"
 #include "logic/BetConfig.h"
@@ -16,12 +17,7 @@ namespace {
 // The rating prompt's message is at most this long.
 constexpr size_t kRateMessageMax = 1023;
 
-std::string localizedText(const char* key) {
-    // TODO(localization): waits for the localized texts; then this is
-    // kzq::Localization::getInstance()->getLocalizedString(key), which gives the
-    // key itself for a key it has no text for, as here.
-    return key;
-}
+std::string localizedText(const char* key) { return kzq::Localization::getInstance()->getLocalizedString(key); }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 
 #include "engine/Log.h"
 #include "kzq/BuildSettings.h"
-#include "kzq/android/AndroidUtils.h"
+#include "kzq/core/ClientUtils.h"
 #include "kzq/core/CommonUtils.h"
 #include "kzq/core/StringFormat.h"
 #include "kzq/core/Time.h"
@@ -34,9 +34,7 @@ std::string asideName(const std::string& path) {
 
 const std::string& LogicMan::getDataPath() {
     if (dataPath_.empty()) {
-        // TODO(device facts): waits for the client utilities; then the folder is
-        // kzq::ClientUtils::getInternalDocumentDirectory(), the same Java answer.
-        const std::string dir = kzq::AndroidUtils::getInternalDocumentDirectory();
+        const std::string& dir = kzq::ClientUtils::getInternalDocumentDirectory();
         if (!dir.empty()) dataPath_ = dir + "/" + kSaveFileName;
     }
     return dataPath_;
@@ -49,9 +47,7 @@ void LogicMan::setDataPath(const std::string& path) {
 
 void LogicMan::initData() {
     Game::getInstance()->setCoins(Game::kNewPlayerCoins);
-    // TODO(device facts): waits for the client utilities; then the account id is
-    // kzq::ClientUtils::getUDID().
-    Track::signUp(2, std::string());
+    Track::signUp(2, kzq::ClientUtils::getUDID());
 }
 
 bool LogicMan::loadData() {

@@ -6,8 +6,9 @@
 
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
-#include "kzq/android/AndroidUtils.h"
+#include "kzq/core/ClientUtils.h"
 #include "kzq/core/CommonUtils.h"
+#include "kzq/core/Localization.h"
 #include "kzq/core/Random.h"
 #include "kzq/platform/AdLogicMan.h"
 #include "kzq/platform/LeaderboardHelper.h"
@@ -34,11 +35,7 @@ int daysBetween(int64_t later, int64_t earlier) {
     return kzq::CommonUtils::datediff(static_cast<int32_t>(later), static_cast<int32_t>(earlier));
 }
 
-std::string localizedText(const char* key) {
-    // TODO(localization): waits for the localized texts; then this is
-    // kzq::Localization::getInstance()->getLocalizedString(key).
-    return key;
-}
+std::string localizedText(const char* key) { return kzq::Localization::getInstance()->getLocalizedString(key); }
 
 }  // namespace
 
@@ -139,9 +136,8 @@ std::vector<int64_t> LogicMan::localNotificationDelays() const {
     return delays;
 }
 
-void LogicMan::scheduleLocalNotifcation() {  // TODO(device facts): waits for the client utilities; then the title is
-    // kzq::ClientUtils::getLocalizedAppName(), the same Java answer.
-    const std::string title = kzq::AndroidUtils::getLocalizedAppName();
+void LogicMan::scheduleLocalNotifcation() {
+    const std::string& title = kzq::ClientUtils::getLocalizedAppName();
     int id = 1;
     for (int64_t at : localNotificationDelays()) {
         const char* message = getRandomNotifyMsg();

@@ -4,6 +4,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
+#include "kzq/core/ClientUtils.h"
 #include "kzq/core/CommonUtils.h"
 #include "kzq/platform/ShopMan.h"
 #include "logic/ConfigMan.h"
@@ -109,10 +110,7 @@ void NotificationMan::doNotify(const NotificationConfig& config, engine::Node* p
 
 void NotificationMan::performAction(const NotificationConfig& config) {
     switch (config.notifyAction) {
-        case kNotifyActionOpenAppLink:
-            // TODO(device facts): waits for the client utilities; then
-            // kzq::ClientUtils::openAppLink() opens the app's store page.
-            break;
+        case kNotifyActionOpenAppLink: kzq::ClientUtils::openAppLink(); break;
         case kNotifyActionOpenShop: LogicMan::getInstance()->chooseAndOpenShop(); break;
         default: break;
     }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "kzq/core/ClientUtils.h"
 #include "kzq/core/Time.h"
 #include "kzq/platform/TrackHelper.h"
 #include "logic/BetConfig.h"
@@ -125,8 +126,7 @@ void Track::onLoadAd(const std::string& name, int errorCode, int adLocation) {
     TrackParams params;
     TrackHelper::addParam(params, "errorCode", errorCode);
     TrackHelper::addParam(params, "adLocation", adLocation);
-    // TODO(device facts): waits for the client utilities; then "countryCode" is
-    // kzq::ClientUtils::getISOCountryCode().
+    TrackHelper::addParam(params, "countryCode", kzq::ClientUtils::getISOCountryCode());
     TrackHelper::eventWithParams(name.c_str(), params);
 }
 

@@ -71,7 +71,8 @@ TEST_F(TrackTest, EveryEventWithItsParameters) {
         {"jackpot", with({{"slot", "4"}, {"elapse", "3600"}, {"winCoin", "123"}})},
         {"flameFreeSpin",
          with({{"slot", "4"}, {"spinCount", "9"}, {"betCoin", "2"}, {"betLine", "25"}, {"totalWinCoin", "999"}})},
-        {"adLoaded", with({{"errorCode", "-2"}, {"adLocation", "1"}}, false)},
+        // Without the Java side the device has no country.
+        {"adLoaded", with({{"errorCode", "-2"}, {"adLocation", "1"}, {"countryCode", ""}}, false)},
     };
     ASSERT_EQ(journal.events.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {

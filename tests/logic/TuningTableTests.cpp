@@ -7,6 +7,7 @@
 
 #include "engine/testing/LogCapture.h"
 #include "kzq/core/JsonStreamCoder.h"
+#include "kzq/core/Localization.h"
 #include "kzq/platform/RateHelper.h"
 #include "logic/BetConfig.h"
 #include "logic/ConfigMan.h"
@@ -16,6 +17,7 @@
 #include "logic/TaskMan.h"
 #include "logic/TuningCheck.h"
 #include "support/GameFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -183,15 +185,28 @@ TEST_F(TuningTableTest, TheRatingMessageTakesOnlyTheRewardInWholeCoins) {
     rate->init(3, 5, 0.5f, 0.5f, false);
     ServerConfig server = builtIn;
     struct Case {
+        const char* msg2;  // the localized text of "rate.msg2"
         int32_t reward;
         const char* message;
     };
-    // Without a text for the keys the key itself is the text.
-    const Case cases[] = {{0, "rate.msg"}, {-5, "rate.msg"}, {250, "rate.msg2"}, {99, "rate.msg2"}};
+    const Case cases[] = {
+        {"Rate us for %d coins!", 250, "Rate us for 2 coins!"},
+        {"Rate us for %d coins!", 99, "Rate us for 0 coins!"},
+        {"Rate us for %d coins!", 0, "Rate us!"},
+        {"Rate us for %d coins!", -5, "Rate us!"},
+        // A text that does not take one number is shown as it stands.
+        {"%s%s%n crash", 250, "%s%s%n crash"},
+        {"%d and %d", 250, "%d and %d"},
+        {"Thanks!", 250, "Thanks!"},
+    };
+    testsupport::TempDir dir;
     for (const Case& c : cases) {
+        testsupport::putFile(dir.file("Localized.strings"),
+                             std::string("\"rate.msg\" = \"Rate us!\";\n\"rate.msg2\" = \"") + c.msg2 + "\";\n");
+        ASSERT_TRUE(kzq::Localization::getInstance()->parseLocalizedStringFile(dir.file("Localized.strings")));
         server.rateRewardCoins = c.reward;
         logic->setServerConfig(server);
-        EXPECT_EQ(rate->getMessage(), c.message) << c.reward;
+        EXPECT_EQ(rate->getMessage(), c.message) << c.msg2 << " with " << c.reward;
     }
 }
 
