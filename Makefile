@@ -8,7 +8,7 @@
 
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
-RUN_ARGS ?=
+RUN_ARGS ?= --spins 100
 FUZZ_SECONDS ?= 0
 
 .PHONY: all deps build run test bench asan tsan fuzz format clean

@@ -32,5 +32,11 @@ else()
   set(QUORVANE_FILEMAP_ENABLED_VALUE false)
 endif()
 
+# The save file "save.data": its cipher key (32 ASCII characters), offset and mask
+# bytes. The defaults are placeholders for local builds and tests.
+set(QUORVANE_SAVE_KEY "save-key-placeholder-0123456789a" CACHE STRING "Cipher key of the save file (32 ASCII characters)")
+set(QUORVANE_SAVE_OFFSET "0x37" CACHE STRING "Cipher offset byte of the save file")
+set(QUORVANE_SAVE_MASK "0x9D" CACHE STRING "Cipher mask byte of the save file")
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
                ${CMAKE_BINARY_DIR}/generated/kzq/BuildSettings.h @ONLY)

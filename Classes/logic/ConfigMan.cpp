@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/nodes/Layer.h"
+#include "view/NodeFactory.h"
 #include "view/bonus/AerospaceBonusScene.h"
 #include "view/bonus/CandyBonusScene.h"
 #include "view/bonus/ChristmasBonusScene.h"
@@ -87,9 +89,7 @@ engine::Scene* ConfigMan::createBonusScene(int bonusId) const {
     if (config == nullptr || config->createScene == nullptr) return nullptr;
     engine::Layer* layer = config->createScene();
     if (layer == nullptr) return nullptr;
-    // TODO(engine): not built yet; wrapping the layer in a new scene needs the
-    // engine's scene graph. No bonus game builds a layer yet either.
-    return nullptr;
+    return sceneHolding(layer);
 }
 
 bool ConfigMan::hasNewEvent(const std::string& lastSeen) {
@@ -104,6 +104,32 @@ bool ConfigMan::hasNewEvent(const std::string& lastSeen) {
     if (year != seenYear) return year > seenYear;
     if (month != seenMonth) return month > seenMonth;
     return day > seenDay;
+}
+
+bool ConfigMan::isInTimeRange(long t, const std::vector<DateTimeRange>& ranges) {
+    if (ranges.empty()) return false;
+    const time_t moment = static_cast<time_t>(t);
+    struct tm local {};
+    localtime_r(&moment, &local);
+    for (const DateTimeRange& range : ranges) {
+        const time_t start = getRangeTime(local, range.start);
+        const time_t end = getRangeTime(local, range.end);
+        if (start <= moment && moment <= end) return true;
+    }
+    return false;
+}
+
+time_t ConfigMan::getRangeTime(const struct tm& local, const DateTime& dt) {
+    struct tm parts = local;
+    if (dt.year != -1) parts.tm_year = dt.year - 1900;
+    if (dt.mon != -1) parts.tm_mon = dt.mon - 1;
+    if (dt.mday != -1) parts.tm_mday = dt.mday;
+    if (dt.hour != -1) parts.tm_hour = dt.hour;
+    if (dt.min != -1) parts.tm_min = dt.min;
+    if (dt.sec != -1) parts.tm_sec = dt.sec;
+    // Let mktime decide daylight saving for the new moment.
+    parts.tm_isdst = -1;
+    return mktime(&parts);
 }
 
 void ConfigMan::setLevelExps(const std::vector<int64_t>& exps) { levelExps = exps; }
@@ -167,8 +193,7 @@ void ConfigMan::setHiloBonusGameParams(const std::vector<uint32_t>& probs, const
 }
 
 void ConfigMan::setRiskTakeBonusGameParams(const std::vector<uint32_t>& probs,
-                                           const std::vector<std::pair<int32_t, int32_t>>& payouts,
-                                           int32_t tryTimes) {
+                                           const std::vector<std::pair<int32_t, int32_t>>& payouts, int32_t tryTimes) {
     riskTakeBonusGameProbs = probs;
     riskTakeBonusGamePayouts = payouts;
     riskTakeBonusGameTryTimes = tryTimes;
@@ -201,8 +226,8 @@ void ConfigMan::addBonusConfig(const BonusConfig* config) {
 
 void ConfigMan::initBonusConfigs() {
     engine::Layer* (*const games[])() = {
-        &PirateBonusScene::createScene,    &SeaBonusScene::createScene,   &ForestBonusScene::createScene,
-        &ChristmasBonusScene::createScene, &EgyptBonusScene::createScene, &MagicBonusScene::createScene,
+        &PirateBonusScene::createScene,    &SeaBonusScene::createScene,       &ForestBonusScene::createScene,
+        &ChristmasBonusScene::createScene, &EgyptBonusScene::createScene,     &MagicBonusScene::createScene,
         &JewelBonusScene::createScene,     &AerospaceBonusScene::createScene, &FruitBonusScene::createScene,
         &CandyBonusScene::createScene,     &HallowmasBonusScene::createScene,
     };

@@ -5,12 +5,15 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "logic/BonusConfig.h"
+#include "logic/DateTime.h"
+#include "logic/DateTimeRange.h"
 #include "logic/EventConfig.h"
 #include "logic/SchemeConfig.h"
 #include "logic/SlotConfig.h"
@@ -52,6 +55,12 @@ public:
     engine::Scene* createBonusScene(int bonusId) const;
     // Whether the first event is dated later than the last seen date.
     bool hasNewEvent(const std::string& lastSeen);
+    // Whether t (seconds since the epoch) lies in one of the ranges, both ends
+    // included, each end taken on t's local date (getRangeTime); false for none.
+    static bool isInTimeRange(long t, const std::vector<DateTimeRange>& ranges);
+    // The local moment of local with every part that dt gives (not -1) replaced:
+    // seconds since the epoch (mktime).
+    static time_t getRangeTime(const struct tm& local, const DateTime& dt);
 
     // Setters of the tuning table; each replaces what it names wholesale.
     void setLevelExps(const std::vector<int64_t>& exps);

@@ -3,11 +3,21 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
-// TODO(tuning table): not built yet: becomes a JSON record with the tuning
-// table's coders; until then a plain value.
-struct EventConfig {
+#include "kzq/core/JsonStreamObj.h"
+
+class EventConfig : public kzq::JsonStreamObj {
+public:
+    EventConfig() = default;
+    EventConfig(std::string title, std::string date, std::string content)
+        : title(std::move(title)), date(std::move(date)), content(std::move(content)) {}
+
     std::string title;
     std::string date;
     std::string content;
+
+    // Keys "title", "date", "content", strings; missing ones read empty.
+    void encode(kzq::JsonStream& stream) const override;
+    void decode(const kzq::JsonStream& stream) override;
 };

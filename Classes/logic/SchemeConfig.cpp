@@ -11,11 +11,15 @@ std::string SchemeConfig::getSymbolImage(int id) const {
 
 std::string SchemeConfig::getFrameRoot() const { return "img/ui/scheme/" + name + "/frame/"; }
 
-std::string SchemeConfig::getFrameImage(int line) const { return getFrameRoot() + kzq::stringFormat("%02d.png", line + 1); }
+std::string SchemeConfig::getFrameImage(int line) const {
+    return getFrameRoot() + kzq::stringFormat("%02d.png", line + 1);
+}
 
 std::string SchemeConfig::getLineRoot() const { return "img/ui/scheme/" + name + "/line/"; }
 
-std::string SchemeConfig::getLineImage(int line) const { return getLineRoot() + kzq::stringFormat("%02d.png", line + 1); }
+std::string SchemeConfig::getLineImage(int line) const {
+    return getLineRoot() + kzq::stringFormat("%02d.png", line + 1);
+}
 
 std::string SchemeConfig::getNumberRoot() const { return "img/ui/scheme/" + name + "/number/"; }
 

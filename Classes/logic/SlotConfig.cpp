@@ -344,9 +344,11 @@ void SlotConfig::plantSpecialSymbol(std::vector<int>& grid, const std::set<int>&
     }
 }
 
-int SlotConfig::lineMultiplier(const SymbolDraw& table, const std::vector<int>& grid, const std::vector<int32_t>& lineRows,
-                               int& length) const {
-    auto cellOf = [&](int reel) { return std::abs(grid[static_cast<size_t>(lineRows[static_cast<size_t>(reel)] * reels + reel)]); };
+int SlotConfig::lineMultiplier(const SymbolDraw& table, const std::vector<int>& grid,
+                               const std::vector<int32_t>& lineRows, int& length) const {
+    auto cellOf = [&](int reel) {
+        return std::abs(grid[static_cast<size_t>(lineRows[static_cast<size_t>(reel)] * reels + reel)]);
+    };
     int runSymbol = cellOf(0);
     length = 0;
     if (isSpecialSymbol(runSymbol)) return 0;
@@ -442,7 +444,8 @@ void SlotConfig::spin(int group, int lineCount, std::vector<int>& reelSymbols, i
         std::vector<int> bonusReels;
         for (int reel = 0; reel < reels; ++reel) {
             const int row = lineRows[static_cast<size_t>(reel)];
-            if (std::abs(reelSymbols[static_cast<size_t>(row * reels + reel)]) == kSymbolBonus) bonusReels.push_back(reel);
+            if (std::abs(reelSymbols[static_cast<size_t>(row * reels + reel)]) == kSymbolBonus)
+                bonusReels.push_back(reel);
         }
         if (bonusReels.size() < 3) continue;
         if (flameMode) {
@@ -460,7 +463,8 @@ void SlotConfig::spin(int group, int lineCount, std::vector<int>& reelSymbols, i
     // Line wins.
     for (int line = 0; line < lineCount; ++line) {
         int length = 0;
-        const int multiplier = lineMultiplier(table, reelSymbols, scheme->lines[static_cast<size_t>(line)].rows, length);
+        const int multiplier =
+            lineMultiplier(table, reelSymbols, scheme->lines[static_cast<size_t>(line)].rows, length);
         if (multiplier < 1) continue;
         winMultiple += multiplier;
         lineWins[line] = length;

@@ -61,11 +61,10 @@ struct SlotConfig {
     // since the first letter and flame mode from Game. Every output is reset
     // before the evaluation. Never loops forever: bad tables give a defined
     // result and an "error:" log line.
-    void spin(int group, int lineCount, std::vector<int>& reelSymbols, int& winMultiple,
-              std::map<int, int>& lineWins, int& bonusSymbolCount, std::map<int, std::vector<int>>& bonusLines,
-              int& wonFreeSpins, std::vector<GridCell>& scatterCells, GridCell& jackpotSymbolCell,
-              GridCell& jigsawSymbolCell, std::vector<GridCell>& flameCells, std::vector<GridCell>& expCells,
-              const std::set<int>& excluded) const;
+    void spin(int group, int lineCount, std::vector<int>& reelSymbols, int& winMultiple, std::map<int, int>& lineWins,
+              int& bonusSymbolCount, std::map<int, std::vector<int>>& bonusLines, int& wonFreeSpins,
+              std::vector<GridCell>& scatterCells, GridCell& jackpotSymbolCell, GridCell& jigsawSymbolCell,
+              std::vector<GridCell>& flameCells, std::vector<GridCell>& expCells, const std::set<int>& excluded) const;
 
     // Fills a fresh grid of 2 x rows x reels cells for the window, then keeps
     // at most one jackpot letter and one jigsaw piece.

@@ -49,7 +49,7 @@ TEST_F(ConfigManTest, LevelKeyedTablesReadStepValues) {
         int32_t bonusCoin;
         int32_t expPercent;
     };
-    const Case cases[] = {{0, 0, 0}, {1, 100, 0}, {4, 100, 0}, {5, 100, 20}, {9, 100, 20},
+    const Case cases[] = {{0, 0, 0},     {1, 100, 0},   {4, 100, 0},   {5, 100, 20},  {9, 100, 20},
                           {10, 500, 20}, {30, 500, 10}, {60, 500, 10}, {100, 500, 10}};
     for (const Case& c : cases) {
         EXPECT_EQ(config->getBonusCoin(c.level), c.bonusCoin) << "level " << c.level;
@@ -86,8 +86,9 @@ TEST_F(ConfigManTest, HasNewEventComparesDatesAsNumbers) {
         const char* lastSeen;
         bool expected;
     };
-    const Case cases[] = {{"", true},         {"2015-3-1", true},   {"2015-3-2", false}, {"2015-03-02", false},
-                          {"2015-04-01", false}, {"2014-12-31", true}, {"2016-1-1", false}, {"garbage", false}};
+    const Case cases[] = {
+        {"", true},           {"2015-3-1", true},  {"2015-3-2", false}, {"2015-03-02", false}, {"2015-04-01", false},
+        {"2014-12-31", true}, {"2016-1-1", false}, {"garbage", false}};
     for (const Case& c : cases) EXPECT_EQ(config->hasNewEvent(c.lastSeen), c.expected) << c.lastSeen;
 }
 

@@ -46,7 +46,8 @@ int cell(const SlotConfig& slot, const std::vector<int>& grid, int row, int reel
 
 int countInWindow(const SlotConfig& slot, const std::vector<int>& grid, bool (*matches)(int)) {
     int n = 0;
-    for (int i = 0; i < slot.rows * slot.reels; ++i) n += grid[static_cast<size_t>(i)] > 0 && matches(grid[static_cast<size_t>(i)]) ? 1 : 0;
+    for (int i = 0; i < slot.rows * slot.reels; ++i)
+        n += grid[static_cast<size_t>(i)] > 0 && matches(grid[static_cast<size_t>(i)]) ? 1 : 0;
     return n;
 }
 
@@ -86,7 +87,9 @@ protected:
         return slot;
     }
 
-    static void setPays(SlotConfig& slot, int id, std::map<int32_t, int32_t> pays) { slot.symbols.at(id).payTable = std::move(pays); }
+    static void setPays(SlotConfig& slot, int id, std::map<int32_t, int32_t> pays) {
+        slot.symbols.at(id).payTable = std::move(pays);
+    }
 };
 
 TEST_F(SpinEngineTest, GridHoldsTwiceTheWindowAndTallWildsRiseAboveIt) {
@@ -118,15 +121,15 @@ TEST_F(SpinEngineTest, LineRuns) {
     };
     // Pays: A {2: 1, 3: 5, 4: 20, 5: 100}, B {3: 4}, wild {2: 2, 3: 10, 4: 40, 5: 150}.
     const Case cases[] = {
-        {{kW, kW, kA, kA, kB}, 4, 20 + 2},    // symbol part plus wild part
-        {{kW, kW, kW, kW, kW}, 5, 150},       // wilds alone pay the wild table
-        {{kA, kW, kA, kW, kB}, 4, 20 + 2},    // wilds counted wherever they stand
-        {{kA, kA, kSymbolBonus, kA, kA}, 2, 1}, // a bonus symbol ends the run
-        {{kSymbolBonus, kA, kA, kA, kA}, 0, 0}, // and cannot start one
+        {{kW, kW, kA, kA, kB}, 4, 20 + 2},       // symbol part plus wild part
+        {{kW, kW, kW, kW, kW}, 5, 150},          // wilds alone pay the wild table
+        {{kA, kW, kA, kW, kB}, 4, 20 + 2},       // wilds counted wherever they stand
+        {{kA, kA, kSymbolBonus, kA, kA}, 2, 1},  // a bonus symbol ends the run
+        {{kSymbolBonus, kA, kA, kA, kA}, 0, 0},  // and cannot start one
         {{kSymbolScatter, kA, kA, kA, kA}, 0, 0},
-        {{kA, kB, kA, kA, kA}, 0, 0},          // a run of 1 pays nothing here
-        {{kB, kB, kB, kB, kC}, 4, 4},          // floor lookup: B pays at key 3
-        {{kC, kW, kW, kC, kC}, 5, 2},          // C pays nothing; the wild part still counts
+        {{kA, kB, kA, kA, kA}, 0, 0},  // a run of 1 pays nothing here
+        {{kB, kB, kB, kB, kC}, 4, 4},  // floor lookup: B pays at key 3
+        {{kC, kW, kW, kC, kC}, 5, 2},  // C pays nothing; the wild part still counts
     };
     for (const Case& c : cases) {
         SlotConfig slot = forced(1, c.columns);
@@ -227,7 +230,8 @@ TEST_F(SpinEngineTest, FlameModeBreaksBonusLines) {
     for (int line = 0; line < 25; ++line) {
         const auto& rows = slot.scheme->lines[static_cast<size_t>(line)].rows;
         int bonus = 0;
-        for (int reel = 0; reel < 5; ++reel) bonus += cell(slot, r.grid, rows[static_cast<size_t>(reel)], reel) == kSymbolBonus;
+        for (int reel = 0; reel < 5; ++reel)
+            bonus += cell(slot, r.grid, rows[static_cast<size_t>(reel)], reel) == kSymbolBonus;
         EXPECT_LE(bonus, 2) << "line " << line + 1;
     }
 }
@@ -372,10 +376,8 @@ TEST_F(SpinEngineTest, BadTablesEndWithALogLineInsteadOfAHang) {
         int group;
     };
     const Case cases[] = {
-        {"no symbol allowed on the reel", {{{kA, 5}}}, 0},
-        {"empty weight table", {{}}, 0},
-        {"group outside the tables", {{{kA, 5}}}, 3},
-        {"negative group", {{{kA, 5}}}, -1},
+        {"no symbol allowed on the reel", {{{kA, 5}}}, 0},     {"empty weight table", {{}}, 0},
+        {"group outside the tables", {{{kA, 5}}}, 3},          {"negative group", {{{kA, 5}}}, -1},
         {"symbol missing from the machine", {{{4242, 5}}}, 0},
     };
     for (const Case& c : cases) {

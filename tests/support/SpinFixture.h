@@ -1,5 +1,5 @@
-// A realistic tuning for the spin engine while the built-in tuning table does
-// not exist yet: weights, pay tables and feature chances for every machine.
+// A tuning of the spin engine's own, independent of the built-in table: weights,
+// pay tables and feature chances for every machine that the engine tests pin.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,6 @@
+#include "logic/EventMan.h"
+
+EventMan* EventMan::getInstance() {
+    static EventMan instance;
+    return &instance;
+}

@@ -1,0 +1,178 @@
+// The game's central operations: the spin and its result queue, bets, machines
+// and lobby, free spins, flame mode and side games, the save file, the tuning
+// table, the timed rewards and the service hooks. The screens call these and
+// listen to EventMan; they never settle anything themselves. Game thread only.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+class Node;
+}
+namespace kzq {
+class ShopMan;
+class WEvent;
+}  // namespace kzq
+
+class ServerConfig;
+
+class LogicMan : public engine::Ref {
+public:
+    // Results of startSpin.
+    static constexpr int kSpinSettled = 0;
+    static constexpr int kSpinNoCoins = 1;
+    // The first notification waits at least this long, seconds.
+    static constexpr int64_t kMinNotificationDelay = 1800;
+
+    // The process-wide instance; lives until the process ends.
+    static LogicMan* getInstance();
+
+    // --- the save file ---
+    // The save file's name in the app's internal documents directory.
+    static constexpr const char* kSaveFileName = "save.data";
+    // internal documents directory + "/save.data", built once; empty while the
+    // directory is unknown (then nothing is loaded or saved).
+    const std::string& getDataPath();
+    // Replaces the path (tests and tools that keep the player elsewhere).
+    void setDataPath(const std::string& path);
+    // A new player: the new-player balance and the sign-up report.
+    void initData();
+    // The save file into Game, TaskMan and NotificationMan; a new player when
+    // there is none. A file that cannot be read is moved aside (its name gets
+    // ".bad-" and the time) and the player starts new; false then.
+    bool loadData();
+    // Writes the save file (atomically); false when it was not written.
+    bool saveData();
+
+    // --- the spin and its result queue ---
+    // kSpinSettled when a spin was settled and its events queued; kSpinNoCoins
+    // (nothing changed) when the balance cannot pay the smallest bet.
+    int startSpin();
+    // Dispatches (and deletes) the next queued event: the results first, then level-ups.
+    void checkDelayedEvent();
+    // Deletes every event of the result queue; level-ups stay.
+    void clearDelayedEvent();
+    // Append an event (ownership passes).
+    void delayEvent(kzq::WEvent* event);
+    void delayLevelUpEvent(kzq::WEvent* event);
+    // Chooses the excluded symbols and runs Game::genSpinResult.
+    void genSpinResult();
+    // A win of eight times the total bet or more: winMultiple (line multipliers
+    // summed) at least 8 per played line.
+    static bool isBigWin(int winMultiple, int lineCount);
+    // Queues one level-up when the level is no longer oldLevel.
+    void checkLevelUp(int oldLevel);
+    // Experience outside a spin (tasks, daily bonus), with its level-up queued.
+    void gainExp(int64_t amount);
+    // Bookkeeping the screens run when they present a level-up, a big win, a jackpot.
+    void onLevelUp();
+    void onBigWin();
+    void onJackpot();
+    const std::deque<kzq::WEvent*>& getDelayedEvents() const { return delayedEvents_; }
+    const std::deque<kzq::WEvent*>& getDelayedLevelUpEvents() const { return delayedLevelUpEvents_; }
+
+    // --- bets ---
+    // One bet level up or down, wrapping within the levels the player's level allows.
+    void changeBetLevel(bool up);
+    // A line count, wrapping above the machine's lines to 1 and below 1 to all lines.
+    void changeBetLineCount(int count);
+    // Unchecked: set, play the sound and announce when it changes.
+    void changeBetLevelWithoutCheck(int level);
+    void changeBetLineCountWithoutCheck(int count);
+
+    // --- machines and lobby ---
+    bool canChooseSlot(int id) const;
+    // Enters an unlocked machine from the lobby (a new slot scene).
+    void enterSlot(int id);
+    void returnLobby();
+    // The lobby page node of Game's lobbyId, or null.
+    engine::Node* createSlotNode();
+    // Unlocks the machines the level reaches; whether any was added.
+    bool calculateUnlockedSlots();
+    void initJigsawMap();
+    // 1 below level 50, 2 from level 50 on; returns the new id.
+    int calculateLobbyId();
+
+    // --- modes ---
+    void startFreeSpin();
+    void endFreeSpin();
+    void startFlameFreeSpin();
+    void endFlameFreeSpin();
+    void startBonusGame();
+    void endBonusGame();
+    void startDoubleWinGame();
+    void endDoubleWinGame(int times, int64_t initCoins);
+    void startJigsawBonusGame();
+    void endJigsawBonusGame(int64_t winCoins);
+
+    // --- the tuning table ---
+    // Builds the built-in table and applies it.
+    void initDefaultConfigs();
+    // The built-in table.
+    static void buildDefaultConfig(ServerConfig& config);
+    // Applies a table to ConfigMan, BetConfig, TaskMan, NotificationMan and the
+    // rating prompt. A value that would break the game later keeps its
+    // built-in value, with an "error:" line; the rest applies.
+    void setServerConfig(const ServerConfig& config);
+
+    // --- leaderboard scores and the coin shop ---
+    // Whole coins under the channel's coin leaderboard.
+    void submitCoin(int64_t coins);
+    void submitLevel(int level);
+    // Opens the shop when exactly one shop manager is active.
+    void chooseAndOpenShop();
+    void openShop(kzq::ShopMan* shop);
+
+    // --- timed rewards and service hooks ---
+    void collectBonus();
+    // Counts the day and opens the daily-bonus popup once per calendar day; 0
+    // when it did nothing, else the new day.
+    int checkDailyBonus();
+    // The 1 s tick: expiries, then "kEventTypeUpdateTime".
+    void updateTimeInSeconds(float dt);
+    void checkJackpotTime();
+    void checkFlameTime();
+    // The 60 s tick: the daily tasks.
+    void updateTimeInMinutes(float dt);
+    // The twelve reminders, scheduled when the app goes to the background.
+    void scheduleLocalNotifcation();
+    // Seconds from now of the twelve reminders: the first when the timed bonus
+    // is full (at least kMinNotificationDelay), the others fixed times after it.
+    std::vector<int64_t> localNotificationDelays() const;
+    const char* getRandomNotifyMsg();
+    void onRateConnectMarketFailed(kzq::WEvent* event);
+    void onRateDidAttemptToRateApp(kzq::WEvent* event);
+    void onRateDidDeclineToRateApp(kzq::WEvent* event);
+    void onRateDidRequestReminderToRateApp(kzq::WEvent* event);
+    void onLeaderboardUnavail();
+    void onLeaderboardAuthSuccess(kzq::WEvent* event);
+    void onLeaderboardAuthFailed(kzq::WEvent* event);
+    void openLeaderboard();
+    void onShareSuccess(kzq::WEvent* event);
+    void onCompleteRewardedVideo(kzq::WEvent* event);
+    void setEnableAdLevel(int level);
+    int getEnableAdLevel() const { return enableAdLevel_; }
+
+    // The logic server's info has been applied once.
+    bool serverInfoReceived = false;
+
+private:
+    LogicMan();
+    ~LogicMan() override;
+    void applyRateMessage();
+    // Back to the slot scene after a side game, when a machine is current.
+    bool returnToSlotScene();
+
+    std::deque<kzq::WEvent*> delayedEvents_;
+    std::deque<kzq::WEvent*> delayedLevelUpEvents_;
+    int enableAdLevel_ = 0;
+    std::string dataPath_;
+    // Set when an unreadable save file could not be moved aside: it is never
+    // written over.
+    bool saveBlocked_ = false;
+};

@@ -1,0 +1,16 @@
+#include "view/DailyBonusPopup.h"
+
+DailyBonusPopupLoader* DailyBonusPopupLoader::getInstance() {
+    // TODO(screens): not built yet; the loader registers with the library's
+    // loader registry on first use.
+    static DailyBonusPopupLoader instance;
+    return &instance;
+}
+
+DailyBonusPopup* DailyBonusPopupLoader::loadNode(const char* file, engine::Ref* owner) {
+    (void)file;
+    (void)owner;
+    // TODO(screens): not built yet; the popup comes with the screens. Until then
+    // there is no popup to show.
+    return nullptr;
+}

@@ -1,0 +1,43 @@
+// The leaderboard front end: enabled from the channel configuration when the
+// platform has a leaderboard; every call acts only while enabled.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "kzq/core/WEventDispatcher.h"
+
+namespace kzq {
+
+constexpr const char* kEventTypeLeaderboardAuthSuccess = "kEventTypeLeaderboardAuthSuccess";
+constexpr const char* kEventTypeLeaderboardAuthFailed = "kEventTypeLeaderboardAuthFailed";
+
+class LeaderboardHelper : public WEventDispatcher {
+public:
+    // The process-wide instance, made on first use.
+    static LeaderboardHelper* getInstance();
+
+    // Enabled when on is true and the platform has a leaderboard (asked once,
+    // on the first call); disabled on false.
+    void enable(bool on);
+    bool isEnabled() const { return _enabled; }
+    // The platform's answer: true on Android.
+    bool isLeaderboardAvailable();
+
+    // Forwarded to the platform only while enabled (empty on Android).
+    void authenticateLocalPlayer();
+    // score in the leaderboard's own unit (whole coins, levels).
+    void submitScore(const std::string& category, int64_t score);
+    void showLeaderboard();
+
+    // Authentication outcomes: each dispatches its event on the instance.
+    void onAuthSuccess();
+    void onAuthFailed();
+
+private:
+    LeaderboardHelper() = default;
+    static bool _enabled;
+    int available_ = -1;  // -1 not asked yet, else 0 or 1
+};
+
+}  // namespace kzq
