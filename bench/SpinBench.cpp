@@ -1,16 +1,17 @@
-// Spins per second of one machine of each layout on a realistic weight table,
+// Spins per second of one machine of each layout on the built-in tuning,
 // next to the cost of one random word. The "draws" counter is the mean number
 // of random words a spin draws, so a spin's cost can be read against its draws.
 #include <benchmark/benchmark.h>
 
 #include "kzq/core/Random.h"
 #include "logic/ConfigMan.h"
+#include "logic/LogicMan.h"
 #include "support/SpinFixture.h"
 
 namespace {
 
 void spinMachine(benchmark::State& state, int machineId) {
-    testsupport::installSpinTuning();
+    LogicMan::getInstance()->initDefaultConfigs();
     testsupport::resetSpinPlayer();
     kzq::Random::seed(1);
     const SlotConfig* slot = ConfigMan::getInstance()->getSlotConfig(machineId);
