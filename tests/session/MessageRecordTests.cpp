@@ -142,7 +142,8 @@ TEST(MessageRecordTest, EveryReplyReadsAndWritesItsKeys) {
         const int type = c.reply["type"].asInt();
         std::unique_ptr<kzq::Protocol> message = decode(c.reply);
         ASSERT_NE(message, nullptr) << type;
-        EXPECT_EQ(typeid(*message), c.record) << type;
+        const kzq::Protocol& made = *message;
+        EXPECT_EQ(typeid(made), c.record) << type;
         EXPECT_EQ(message->type, type);
         Json::Value back = encode(*message);
         if (type == 4) {
@@ -213,7 +214,8 @@ TEST(MessageRecordTest, TypeIdsHaveTheirFactoriesAndProcessors) {
     for (const Case& c : cases) {
         std::unique_ptr<kzq::Protocol> message(kzq::Protocol::create(c.type));
         ASSERT_NE(message, nullptr) << c.type;
-        EXPECT_EQ(typeid(*message), c.record) << c.type;
+        const kzq::Protocol& made = *message;
+        EXPECT_EQ(typeid(made), c.record) << c.type;
         EXPECT_EQ(message->type, c.type);
         EXPECT_NE(kzq::Processor::getProcessor(c.type), nullptr) << c.type;
     }

@@ -328,6 +328,37 @@ TEST_F(ServerSessionTest, AVersionOtherThanOursOpensTheUpdatePopup) {
     }
 }
 
+TEST_F(ServerSessionTest, TheDailyChecksWaitForARunningScene) {
+    engine::Director::getInstance()->end();
+    ASSERT_EQ(engine::Director::getInstance()->getRunningScene(), nullptr);
+    ASSERT_TRUE(runSession());
+    EXPECT_EQ(game->checkDailyBonusTime, 0);
+    EXPECT_TRUE(scheduled(&LogicMan::delayCheckSomethingAfterServerConfig));
+    advance(2.0);  // still no scene: it keeps waiting
+    EXPECT_EQ(game->checkDailyBonusTime, 0);
+    tester.runScene(engine::Scene::create());
+    advance(0.5);
+    EXPECT_NE(game->checkDailyBonusTime, 0);
+    EXPECT_FALSE(scheduled(&LogicMan::delayCheckSomethingAfterServerConfig));
+}
+
+TEST_F(ServerSessionTest, ALobbyBonusAheadOfTheServerClockIsPulledBack) {
+    struct Case {
+        int64_t bonusTime;
+        int64_t after;
+    };
+    const Case cases[] = {{kServerTime + 1000, kServerTime}, {kServerTime - 50, kServerTime - 50}};
+    size_t requests = 0;
+    for (const Case& c : cases) {
+        forgetSession();
+        game->bonusTime = c.bonusTime;
+        startSession();
+        requests += 2;
+        ASSERT_TRUE(waitFinished(requests));
+        EXPECT_EQ(game->bonusTime, c.after) << c.bonusTime;
+    }
+}
+
 TEST_F(ServerSessionTest, AForcedUpdateStopsTheInfoPoll) {
     server.setLogicReplies([](const Json::Value&) { return std::vector<Json::Value>{RefReplies::error(2)}; });
     startSession();
