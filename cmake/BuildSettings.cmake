@@ -14,6 +14,11 @@ set(QUORVANE_USER_DEFAULT_MASK 0xC3 CACHE STRING "Mask byte of the user-default 
 # placeholders for local builds and tests, not the keys of any server.
 set(QUORVANE_PROTOCOL_RECV_KEY "recv-key-placeholder-000000000" CACHE STRING "RC4 key of server replies (30 ASCII characters)")
 set(QUORVANE_PROTOCOL_SEND_KEY "send-key-placeholder-000000000" CACHE STRING "RC4 key of client requests (30 ASCII characters)")
+# The game server's gateway: host and path, optionally with a scheme (none means
+# plain HTTP; https keeps certificate checks on). The default is the reference
+# server on this machine at its default port (tools/quorvane_refserver).
+set(QUORVANE_GATEWAY_URL "127.0.0.1:18080/quorvane_gateserver/api.php" CACHE STRING
+    "URL of the game server's gateway; its path ends in /quorvane_gateserver/api.php")
 
 # File map: the folder of mapped resources, the version file inside it (a
 # three-digit sub-folder and a 32-character upper-case hexadecimal name), and

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ class ShopMan;
 class WEvent;
 }  // namespace kzq
 
+class S2CError;
+class S2CGetServerInfo;
+class S2CGetServerList;
 class ServerConfig;
 
 class LogicMan : public engine::Ref {
@@ -153,6 +157,43 @@ public:
     // built-in value, with an "error:" line; the rest applies.
     void setServerConfig(const ServerConfig& config);
 
+    // --- the server session ---
+    // z-order of the version popup on the running scene.
+    static constexpr int kVersionPopupZOrder = 999;
+    // The gateway's reply: quits (saving first) when asked to; a non-zero
+    // retcode ends the session; otherwise the first valid logic-server address
+    // is kept and the logic server asked at once and every 5 s. An address that
+    // is not an http or https URL counts as no answer: the gateway poll goes on.
+    void onGetServerList(const S2CGetServerList* reply);
+    // The logic server's info, applied once per run: the game clock, the
+    // tuning table, the unlocked machines, the version check, the clock ticks,
+    // "kEventTypeGetServerInfo", the rating prompt and the shop's level.
+    void onGetServerInfo(const S2CGetServerInfo* reply);
+    // The server's error: 1 shows "server.msgerror" on a showing busy
+    // indicator for a second; 2 stops the info poll and opens the forced
+    // version popup; other values nothing.
+    void msgError(const S2CError* reply);
+    // The logic server's URL from the gateway's "logicServer": that text, then
+    // "/quorvane_", the channel's app word and store word, "_", the client
+    // version and "/api.php".
+    std::string getLogicServerUrl(const std::string& logicServer) const;
+    // Whether a gateway's "logicServer" may be used: an http or https URL with
+    // a host and no spaces, control or non-ASCII characters.
+    static bool isValidLogicServer(const std::string& logicServer);
+    // The version popup's update button: the app's store page.
+    void updateVersionOnSuggestion();
+    void updateVersionOnForce();
+    // Poll timers: the gateway request and the server-info request.
+    void periodGetServerList(float dt);
+    void periodGetServerInfo(float dt);
+    // After the server info: the daily bonus and the launch notifications once
+    // a scene runs, tried again every 0.5 s until one does.
+    void delayCheckSomethingAfterServerConfig(float dt);
+    // Ends the process with status (the engine's end; tests replace it). An
+    // empty function restores the real end.
+    static void setProcessExit(std::function<void(int status)> exit);
+    static void exitProcess(int status);
+
     // --- leaderboard scores and the coin shop ---
     // Whole coins under the channel's coin leaderboard.
     void submitCoin(int64_t coins);
@@ -160,6 +201,9 @@ public:
     // Opens the shop when exactly one shop manager is active.
     void chooseAndOpenShop();
     void openShop(kzq::ShopMan* shop);
+    // The six built-in coin packages, given to the Google Play shop as if the
+    // server had sent them (start-up calls it when that shop is supported).
+    void initGooglePlayShopConfigs();
 
     // --- timed rewards and service hooks ---
     void collectBonus();
