@@ -24,6 +24,7 @@
 #include "kzq/platform/UMengShareHelper.h"
 #include "logic/LogicMan.h"
 #include "logic/QuorvaneKZQConfig.h"
+#include "logic/ShopCallbacks.h"
 
 namespace {
 
@@ -108,6 +109,13 @@ void InitMan::initAndroidBackQuit() {
     listener->onKeyReleased = android_back_quit_callback;
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener,
                                                                                              kBackKeyPriority);
+}
+
+void InitMan::initShopManCallbacks() {
+    // A shop left without a request sender cannot sell; the game starts anyway.
+    if (!ShopCallbacks::install()) {
+        engine::log("error:InitMan::initShopManCallbacks, a supported shop has no server-request callback");
+    }
 }
 
 void InitMan::initLeaderboard() {

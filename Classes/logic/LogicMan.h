@@ -39,8 +39,6 @@ public:
     // --- start-up, its timers and the lifecycle ---
     // Timer periods, seconds of game time.
     static constexpr float kSavePeriodSeconds = 10.0f;
-    static constexpr float kServerListPollSeconds = 10.0f;
-    static constexpr float kServerInfoPollSeconds = 5.0f;
     static constexpr float kSceneCheckSeconds = 0.5f;
     // The whole start-up (the argument is not used): the game's initialisation
     // (a failure ends the process with status 1), the session, the built-in
@@ -50,14 +48,13 @@ public:
     void startGame(float unused);
     // startGame, as the application delegate calls it.
     void debugStartGame();
-    // The gateway the session asks first (the build's unless replaced).
+    // The gateway the session asks first: the build's (kGatewayUrl) unless
+    // replaced before start-up (the runner's --gateway, tests).
     void setGatewayUrl(const std::string& url);
-    const std::string& getGatewayUrl() const { return gatewayUrl_; }
-    // Timers: the save file every 10 s; the gateway every 10 s until it
-    // answers; the logic server every 5 s until it answers.
+    std::string getGatewayUrl() const;
+    // The save timer: the save file every 10 s (the poll timers are the
+    // session's, below).
     void periodSaveData(float dt);
-    void periodGetServerList(float dt);
-    void periodGetServerInfo(float dt);
     // Waits (0.5 s at a time) until the first scene runs.
     void delayCheckSomething(float dt);
     // The listener of "kEventTypeMsgError"; nothing reacts to a failed request.

@@ -3,13 +3,16 @@
 #include "engine/UserDefault.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
+#include "kzq/BuildSettings.h"
 #include "kzq/core/ClientUtils.h"
+#include "kzq/platform/KZQConfigMan.h"
 #include "kzq/platform/PurchasePlatform.h"
 #include "kzq/platform/ShopMan.h"
 #include "logic/EventMan.h"
 #include "logic/InitMan.h"
 #include "logic/LogicMan.h"
-#include "logic/ProcessExit.h"
+#include "logic/MsgMan.h"
+#include "logic/QuorvaneKZQConfig.h"
 #include "logic/Track.h"
 #include "view/LobbyScene.h"
 
@@ -23,6 +26,19 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 
 float volumeOf(const char* key) { return engine::UserDefault::getInstance()->getBoolForKey(key, true) ? 1.0f : 0.0f; }
 
+// What the session reads of the applied channel: the request head, the
+// logic-server URL and the built-in coin packages.
+MsgMan::ChannelValues appliedChannel() {
+    MsgMan::ChannelValues values;
+    values.targetPlatform = kzq::KZQConfigMan::_targetPlatform;
+    if (const QuorvaneKZQConfig* channel = QuorvaneKZQConfig::getInstance()) {
+        values.appId = channel->appId;
+        values.releasePlatform = channel->releasePlatform;
+        values.productIdPrefix = channel->productIdPrefix;
+    }
+    return values;
+}
+
 }  // namespace
 
 void LogicMan::debugStartGame() { startGame(0.0f); }
@@ -30,15 +46,15 @@ void LogicMan::debugStartGame() { startGame(0.0f); }
 void LogicMan::startGame(float unused) {
     (void)unused;
     if (!InitMan::getInstance()->initGame()) {
-        ProcessExit::exit(kStartFailedStatus);
+        exitProcess(kStartFailedStatus);
         return;
     }
-    // TODO(server session): not built yet; MsgMan::init(gatewayUrl_) comes with
-    // the server session.
+    MsgMan* msg = MsgMan::getInstance();
+    msg->init(getGatewayUrl());
+    msg->setChannelSource(appliedChannel);
     initDefaultConfigs();
     if (kzq::ShopMan::getSupportedShopMan(kzq::PurchasePlatform::kGooglePlay) != nullptr) {
-        // TODO(coin shop): not built yet; initGooglePlayShopConfigs() installs the
-        // built-in coin packages here.
+        initGooglePlayShopConfigs();
     }
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
     audio->setBackgroundMusicVolume(volumeOf("music_on"));
@@ -52,26 +68,18 @@ void LogicMan::startGame(float unused) {
 
     EventMan::getInstance()->addEventListener(kEventTypeMsgError, this, &LogicMan::onMsgError);
     scheduler()->schedule(&LogicMan::periodSaveData, this, kSavePeriodSeconds, false);
-    periodGetServerList(0.0f);
-    scheduler()->schedule(&LogicMan::periodGetServerList, this, kServerListPollSeconds, false);
+    msg->getServerList();
+    scheduler()->schedule(&LogicMan::periodGetServerList, this, MsgMan::kGatewayPollSeconds, false);
     delayCheckSomething(0.0f);
 }
 
 void LogicMan::setGatewayUrl(const std::string& url) { gatewayUrl_ = url; }
 
+std::string LogicMan::getGatewayUrl() const { return gatewayUrl_.empty() ? kzq::settings::kGatewayUrl : gatewayUrl_; }
+
 void LogicMan::periodSaveData(float dt) {
     (void)dt;
     saveData();
-}
-
-void LogicMan::periodGetServerList(float dt) {
-    (void)dt;
-    // TODO(server session): not built yet; MsgMan::getServerList().
-}
-
-void LogicMan::periodGetServerInfo(float dt) {
-    (void)dt;
-    // TODO(server session): not built yet; MsgMan::getServerInfo().
 }
 
 void LogicMan::delayCheckSomething(float dt) {

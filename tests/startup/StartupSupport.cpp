@@ -12,7 +12,6 @@
 #include "kzq/core/JsonStreamCoder.h"
 #include "logic/GameApp.h"
 #include "logic/LogicMan.h"
-#include "logic/ProcessExit.h"
 
 namespace startuptest {
 namespace {
@@ -67,13 +66,13 @@ void AssetFolder::removeChannel() {
 }
 
 Boot::Boot() {
-    ProcessExit::setHandler([this](int status) { exits.push_back(status); });
+    LogicMan::setProcessExit([this](int status) { exits.push_back(status); });
     app = gameAppInit();
 }
 
 Boot::~Boot() {
     app.reset();
-    ProcessExit::setHandler(nullptr);
+    LogicMan::setProcessExit(nullptr);
 }
 
 bool Boot::launch() { return host.launch(); }
