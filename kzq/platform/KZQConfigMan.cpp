@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "kzq/core/ClientUtils.h"
+#include "kzq/platform/AdMan.h"
 #include "kzq/platform/KZQConfig.h"
 #include "kzq/platform/LeaderboardHelper.h"
 #include "kzq/platform/PurchasePlatform.h"
@@ -66,13 +67,16 @@ void KZQConfigMan::startAnalytics(const KZQConfig& config) {
 }
 
 void KZQConfigMan::startAdManagers(const KZQConfig& config) {
-    (void)config;
     // TODO(platform services): not built yet; for each of kAdPlatformAdMob,
     // kAdPlatformAmazonAds (geographic location switched on first),
     // kAdPlatformChartboost and kAdPlatformMoPub that supportAdPlatforms holds,
-    // its interstitial manager enters AdMan::_supportedAdMans, every entry is
-    // initialised in ascending id order, and when any entered, the ad locations
-    // of supportAdLocations are copied into AdMan::_supportedAdLocations.
+    // its interstitial manager enters AdMan::_supportedAdMans under its
+    // getAdPlatform(). Until the managers exist only those registered
+    // beforehand start.
+    for (const auto& entry : AdMan::_supportedAdMans) entry.second->init();
+    // Ad locations mean something only to a network that shows ads.
+    if (AdMan::_supportedAdMans.empty()) return;
+    AdMan::_supportedAdLocations.insert(config.supportAdLocations.begin(), config.supportAdLocations.end());
 }
 
 void KZQConfigMan::startShopManagers(const KZQConfig& config) {
@@ -80,6 +84,7 @@ void KZQConfigMan::startShopManagers(const KZQConfig& config) {
     // TODO(platform services): not built yet; for each of the purchase platforms
     // 2 to 8 that supportPurchasePlatforms holds, its provider's shop manager
     // enters ShopMan::_supportedShopMans under its getPurchasePlatform().
+    // Until the managers exist only those registered beforehand start.
     for (const auto& entry : ShopMan::_supportedShopMans) entry.second->init();
     if (ShopMan* googlePlay = ShopMan::getSupportedShopMan(PurchasePlatform::kGooglePlay)) {
         ShopMan::activateShopMan(googlePlay, true);

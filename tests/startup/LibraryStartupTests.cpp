@@ -23,6 +23,7 @@
 #include "kzq/net/HttpMan.h"
 #include "kzq/net/ResUpdateMan.h"
 #include "kzq/platform/AccountType.h"
+#include "kzq/platform/AdMan.h"
 #include "kzq/platform/KZQConfig.h"
 #include "kzq/platform/KZQConfigMan.h"
 #include "kzq/platform/LeaderboardHelper.h"
@@ -267,6 +268,23 @@ TEST(ChannelApplyTest, RegisteredShopsAreInitialisedInIdOrderAndGooglePlayIsActi
     ASSERT_TRUE(KZQConfigMan::initKZQConfig(&config));
     EXPECT_TRUE(kzq::ShopMan::_activeShopMans.empty());
     kzq::ShopMan::_supportedShopMans.clear();
+}
+
+TEST(ChannelApplyTest, RegisteredAdNetworksStartInIdOrderAndOnlyThenTakeTheAdLocations) {
+    KZQConfig config = everyService(1000);
+    config.supportAdLocations = {1, 3};
+    // No network: the locations mean nothing and are not kept.
+    ASSERT_TRUE(KZQConfigMan::initKZQConfig(&config));
+    EXPECT_TRUE(kzq::AdMan::_supportedAdLocations.empty());
+
+    std::vector<int> journal;
+    startuptest::FakeAdNetwork moPub(6, &journal);
+    startuptest::FakeAdNetwork adMob(1, &journal);
+    kzq::AdMan::_supportedAdMans = {{6, &moPub}, {1, &adMob}};
+    ASSERT_TRUE(KZQConfigMan::initKZQConfig(&config));
+    EXPECT_EQ(journal, (std::vector<int>{1, 6}));
+    EXPECT_EQ(kzq::AdMan::_supportedAdLocations, (std::set<int>{1, 3}));
+    kzq::AdMan::_supportedAdMans.clear();
 }
 
 TEST(SceneBuilderSetUpTest, DesignSizeFromTheFrameWithTheLongSideClamped) {

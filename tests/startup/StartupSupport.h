@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/platform/ApplicationHost.h"
+#include "kzq/platform/AdMan.h"
 #include "kzq/platform/ShopMan.h"
 #include "support/TempDir.h"
 
@@ -24,6 +25,18 @@ public:
     void init() override { journal_->push_back(platform_); }
     void setShopConfig(const kzq::ShopConfig*) override {}
     int getPurchasePlatform() const override { return platform_; }
+
+private:
+    int platform_;
+    std::vector<int>* journal_;
+};
+
+// An ad network of a given platform that notes its id in a journal on init().
+class FakeAdNetwork final : public kzq::AdMan {
+public:
+    FakeAdNetwork(int platform, std::vector<int>* journal) : platform_(platform), journal_(journal) {}
+    void init() override { journal_->push_back(platform_); }
+    int getAdPlatform() const override { return platform_; }
 
 private:
     int platform_;

@@ -10,11 +10,13 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "SpinRunner.h"
 #include "engine/AssetManager.h"
@@ -30,6 +32,7 @@
 #include "logic/Game.h"
 #include "logic/GameApp.h"
 #include "logic/LogicMan.h"
+#include "logic/MsgMan.h"
 
 namespace {
 
@@ -37,6 +40,9 @@ namespace {
 constexpr int64_t kTranscriptSpins = 1000;
 // Frames that cover a scene change (0.6 s) and the frame that starts it.
 constexpr int kSceneChangeFrames = 40;
+// How long the session may take with --gateway, seconds: the gateway's and the
+// logic server's requests with a few polls.
+constexpr double kSessionWaitSeconds = 40.0;
 
 struct Options {
     std::string dataDir = QUORVANE_DEFAULT_DATA_DIR;
@@ -104,6 +110,26 @@ bool startJava(const std::string& dataDir) {
     return engine::JvmLauncher::start(config);
 }
 
+// With a real server the replies come in real time: frames are paced to the
+// wall clock until the logic server's info is applied or the wait runs out.
+void awaitSession(engine::ApplicationHost& host) {
+    const auto frame = std::chrono::duration<double>(engine::Director::getInstance()->getAnimationInterval());
+    const double until = engine::Director::getInstance()->getElapsedTime() + kSessionWaitSeconds;
+    LogicMan* logic = LogicMan::getInstance();
+    while (!logic->serverInfoReceived && engine::Director::getInstance()->getElapsedTime() < until) {
+        host.frames(1);
+        std::this_thread::sleep_for(frame);
+    }
+    const std::string& server = MsgMan::getInstance()->getLogicServerUrl();
+    if (logic->serverInfoReceived) {
+        std::printf("session: %s answered; server time and tuning applied\n", server.c_str());
+    } else if (!server.empty()) {
+        std::printf("session: logic server %s did not answer; built-in tuning\n", server.c_str());
+    } else {
+        std::printf("session: the gateway did not answer; built-in tuning\n");
+    }
+}
+
 // The save file's identity on disk: a save replaces the file (a new inode).
 ino_t fileIdentity(const std::string& path) {
     struct stat st {};
@@ -137,6 +163,7 @@ int main(int argc, char** argv) {
     host.frames(1);
     const engine::Scene* first = engine::Director::getInstance()->getRunningScene();
     std::printf("first scene:\n%s", engine::testing::SceneDump::dump(first).c_str());
+    if (!options.gateway.empty()) awaitSession(host);
 
     Game* game = Game::getInstance();
     std::printf("player: %s, level %d, %" PRId64 ".%02d coins (%s)\n", logic->getDataPath().c_str(), game->level,
