@@ -97,12 +97,7 @@ TEST(BootTest, EverythingIsReadyWhenTheFirstSceneRuns) {
     // The library: file utilities with the map, game thread, hand-over, HTTP.
     EXPECT_NE(dynamic_cast<kzq::KZQFileUtils*>(engine::FileUtils::getInstance()), nullptr);
     EXPECT_TRUE(kzq::Thread::isInMainThread());
-    kzq::WEventDispatcher bus;
-    int delivered = 0;
-    bus.addEventListener("kEventTypeProbe", &delivered, [&delivered](kzq::WEvent*) { ++delivered; });
-    std::thread poster([&bus] { bus.dispatchEvent("kEventTypeProbe"); });
-    while (delivered == 0) boot.host.frame(1.0f / 60.0f);
-    poster.join();
+    EXPECT_TRUE(startuptest::handOverReachesTheGameThread());
     EXPECT_FALSE(kzq::HttpMan::getInstance()->init({{0, 1}}));  // already running
 
     // The texts, read before the quit dialog got them.

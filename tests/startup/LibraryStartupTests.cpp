@@ -207,6 +207,15 @@ KZQConfig everyService(int releasePlatform) {
     return config;
 }
 
+// Which services run: rating, leaderboard, Flurry, Facebook analytics,
+// TalkingData, AppsFlyer.
+std::vector<bool> runningServices() {
+    return {kzq::RateHelper::isInitialised(),  kzq::LeaderboardHelper::getInstance()->isEnabled(),
+            kzq::TrackHelper::_useFlurry,      kzq::TrackHelper::_useFacebook,
+            kzq::TrackHelper::_useTalkingData, kzq::TrackHelper::_useAppsFlyer};
+}
+const std::vector<bool> kNoService(6, false);
+
 TEST(ChannelApplyTest, AChannelOfAnotherPlatformIsRefusedAndStartsNothing) {
     for (const int release : {7, 1031, 0}) {
         const KZQConfig config = everyService(release);
@@ -214,26 +223,16 @@ TEST(ChannelApplyTest, AChannelOfAnotherPlatformIsRefusedAndStartsNothing) {
     }
     EXPECT_FALSE(KZQConfigMan::initKZQConfig(nullptr));
     EXPECT_EQ(KZQConfigMan::_kzqConfig, nullptr);
-    EXPECT_FALSE(kzq::RateHelper::isInitialised());
-    EXPECT_FALSE(kzq::LeaderboardHelper::getInstance()->isEnabled());
-    EXPECT_FALSE(kzq::TrackHelper::_useFlurry);
-    EXPECT_FALSE(kzq::TrackHelper::_useFacebook);
-    EXPECT_FALSE(kzq::TrackHelper::_useTalkingData);
-    EXPECT_FALSE(kzq::TrackHelper::_useAppsFlyer);
+    EXPECT_EQ(runningServices(), kNoService);
 }
 
 TEST(ChannelApplyTest, AGooglePlayChannelIsKeptAndStartsWhatItEnables) {
     const KZQConfig config = everyService(1000);
     ASSERT_TRUE(KZQConfigMan::initKZQConfig(&config));
     EXPECT_EQ(KZQConfigMan::_kzqConfig, &config);
-    EXPECT_TRUE(kzq::RateHelper::isInitialised());
-    EXPECT_TRUE(kzq::LeaderboardHelper::getInstance()->isEnabled());
-    EXPECT_TRUE(kzq::TrackHelper::_useFlurry);
-    // Facebook analytics run without a Facebook app id.
+    // Every one, Facebook analytics also without a Facebook app id.
     EXPECT_TRUE(config.facebookConfig.facebookAppId.empty());
-    EXPECT_TRUE(kzq::TrackHelper::_useFacebook);
-    EXPECT_TRUE(kzq::TrackHelper::_useTalkingData);
-    EXPECT_TRUE(kzq::TrackHelper::_useAppsFlyer);
+    EXPECT_EQ(runningServices(), std::vector<bool>(6, true));
     // The store link follows the applied channel.
     EXPECT_NE(kzq::ClientUtils::getMarketAppUrlOnBrowser().find("kzq.quorvane"), std::string::npos);
 }
@@ -242,12 +241,7 @@ TEST(ChannelApplyTest, EmptyKeysAndSwitchesOffStartNothing) {
     KZQConfig config;
     config.releasePlatform = 1001;
     ASSERT_TRUE(KZQConfigMan::initKZQConfig(&config));
-    EXPECT_FALSE(kzq::RateHelper::isInitialised());
-    EXPECT_FALSE(kzq::LeaderboardHelper::getInstance()->isEnabled());
-    EXPECT_FALSE(kzq::TrackHelper::_useFlurry);
-    EXPECT_FALSE(kzq::TrackHelper::_useFacebook);
-    EXPECT_FALSE(kzq::TrackHelper::_useTalkingData);
-    EXPECT_FALSE(kzq::TrackHelper::_useAppsFlyer);
+    EXPECT_EQ(runningServices(), kNoService);
     EXPECT_TRUE(kzq::ShopMan::_activeShopMans.empty());
 }
 
@@ -340,14 +334,8 @@ TEST(CoreStartUpTest, LeavesFilesThreadsHandOverAndHttpReady) {
     EXPECT_EQ(action.sa_handler, SIG_IGN);
     EXPECT_TRUE(kzq::Thread::isInMainThread());
 
-    // Another thread's dispatch reaches its listener in the next frame.
-    kzq::WEventDispatcher bus;
-    int delivered = 0;
-    bus.addEventListener("kEventTypeProbe", &delivered, [&delivered](kzq::WEvent*) { ++delivered; });
-    std::thread poster([&bus] { bus.dispatchEvent("kEventTypeProbe"); });
-    while (delivered == 0) engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
-    poster.join();
-    EXPECT_EQ(delivered, 1);
+    // Another thread's dispatch reaches its listener as the frames run.
+    EXPECT_TRUE(startuptest::handOverReachesTheGameThread());
 
     // Both priorities have workers: each request gets its outcome.
     OutcomeLatch handler(2);

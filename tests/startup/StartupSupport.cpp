@@ -4,12 +4,16 @@
 #include <json/json.h>
 #include <sys/stat.h>
 
+#include <thread>
+
 #include "ChannelFileWriter.h"
 #include "engine/AssetManager.h"
 #include "engine/FileUtils.h"
 #include "engine/JniStaticMethod.h"
 #include "engine/base/Director.h"
 #include "kzq/core/JsonStreamCoder.h"
+#include "kzq/core/WEventDispatchQueue.h"
+#include "kzq/core/WEventDispatcher.h"
 #include "logic/GameApp.h"
 #include "logic/LogicMan.h"
 
@@ -17,6 +21,8 @@ namespace startuptest {
 namespace {
 
 constexpr const char* kLanguages[] = {"en", "zh-Hans", "zh-Hant"};
+// Frames a hand-over may take: the poster's thread must first get to run.
+constexpr int kHandOverFrames = 600000;
 
 // Asset lookups are cached by the file utilities: forget them when the root moves.
 void useAssetRoot(const std::string& root) {
@@ -80,6 +86,22 @@ bool Boot::launch() { return host.launch(); }
 void Boot::advance(double seconds) {
     const double end = engine::Director::getInstance()->getElapsedTime() + seconds - 1e-9;
     while (engine::Director::getInstance()->getElapsedTime() < end) host.frame(1.0f / 60.0f);
+}
+
+bool handOverReachesTheGameThread() {
+    kzq::WEventDispatcher bus;
+    int delivered = 0;
+    bus.addEventListener("kEventTypeProbe", &delivered, [&delivered](kzq::WEvent*) { ++delivered; });
+    std::thread poster([&bus] { bus.dispatchEvent("kEventTypeProbe"); });
+    // Bounded, so that a missing drain fails the test instead of hanging it.
+    for (int frame = 0; frame < kHandOverFrames && delivered == 0; ++frame) {
+        engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
+    }
+    if (delivered == 0) {
+        kzq::WEventDispatchQueue::getInstance().update(0.0f);  // releases the poster
+    }
+    poster.join();
+    return delivered == 1;
 }
 
 int javaCallCount(const std::string& call) {

@@ -91,6 +91,10 @@ public:
     std::vector<int> exits;
 };
 
+// Whether an event dispatched on another thread reaches its listener once the
+// frames run: steps one frame at a time until it has (the hand-over drain).
+bool handOverReachesTheGameThread();
+
 // How often the app's Java side recorded a call ("QuitDialog.show"); with
 // arguments joined to the name by '\x1f', the calls that began with them.
 int javaCallCount(const std::string& call);
