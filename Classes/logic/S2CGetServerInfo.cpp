@@ -1,5 +1,9 @@
 #include "logic/S2CGetServerInfo.h"
 
+#include <climits>
+#include <cstdint>
+#include <stdexcept>
+
 #include "kzq/core/JsonStream.h"
 #include "logic/MessageTypes.h"
 
@@ -16,7 +20,13 @@ void S2CGetServerInfo::encode(kzq::JsonStream& stream) const {
 
 void S2CGetServerInfo::decode(const kzq::JsonStream& stream) {
     kzq::Protocol::decode(stream);
-    unsigned int time = 0;
-    stream.pop("version", version).pop("serverTime", time).pop("serverConfig", serverConfig);
-    serverTime = time;
+    // The clock passes 2^31 - 1 in 2038: read it wide, so that a server writing
+    // it unsigned (or as the same 32 bits signed) is still understood.
+    long long time = 0;
+    stream.pop("version", version).pop("serverTime", time);
+    if (time < INT32_MIN || time > static_cast<long long>(UINT32_MAX)) {
+        throw std::range_error("serverTime out of range");
+    }
+    serverTime = static_cast<uint32_t>(time);
+    stream.pop("serverConfig", serverConfig);
 }

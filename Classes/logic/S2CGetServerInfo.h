@@ -15,8 +15,9 @@ public:
 
     using kzq::Protocol::decode;
     using kzq::Protocol::encode;
-    // "type", then "version", "serverTime" (written unsigned, read through the
-    // signed 32-bit conversion), "serverConfig" (a nested object).
+    // "type", then "version", "serverTime" (written unsigned; read as any
+    // integer from -2^31 to 2^32 - 1, kept as its low 32 bits; others make the
+    // message unreadable), "serverConfig" (a nested object).
     void encode(kzq::JsonStream& stream) const override;
     void decode(const kzq::JsonStream& stream) override;
 
