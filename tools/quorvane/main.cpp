@@ -204,5 +204,8 @@ int main(int argc, char** argv) {
     } else {
         std::printf("background: not saved\n");
     }
+    // The engine ends the process, as the phone does: at once, with HTTP
+    // workers possibly still waiting, so no static destructor runs under them.
+    LogicMan::exitProcess(0);
     return 0;
 }
