@@ -8,11 +8,9 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
-#include "kzq/core/WEventDispatchQueue.h"
 #include "logic/Game.h"
 #include "logic/GameEvents.h"
 #include "logic/LogicMan.h"
@@ -28,8 +26,6 @@ using startuptest::Boot;
 using testsupport::EventJournal;
 
 constexpr const char* kNothingListens = "127.0.0.1:1";
-// How long a refused request may take to come back (a sanitizer build is slow).
-constexpr std::chrono::seconds kReplyDeadline(20);
 // How long to watch for a request that must not have been sent.
 constexpr std::chrono::milliseconds kQuietSpell(500);
 
@@ -37,22 +33,6 @@ engine::Director* director() { return engine::Director::getInstance(); }
 
 bool scheduled(void (LogicMan::*method)(float)) {
     return director()->getScheduler()->isScheduled(method, LogicMan::getInstance());
-}
-
-// Hands the workers' events over, without advancing game time, until the
-// journal holds count names or the wait runs out.
-bool awaitCount(const EventJournal& journal, size_t count, std::chrono::milliseconds wait) {
-    const auto until = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        kzq::WEventDispatchQueue::getInstance().update(0.0f);
-        if (journal.names.size() >= count) return true;
-        if (std::chrono::steady_clock::now() >= until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
-bool awaitCount(const EventJournal& journal, size_t count) {
-    return awaitCount(journal, count, std::chrono::duration_cast<std::chrono::milliseconds>(kReplyDeadline));
 }
 
 // Frames until the game clock reads `at` seconds.
@@ -68,13 +48,13 @@ TEST(SessionTimerTest, GatewayEveryTenSecondsUntilItAnswersThenTheLogicServerEve
     ASSERT_TRUE(boot.launch());
 
     // The first gateway request leaves during start-up, the next ones every 10 s.
-    ASSERT_TRUE(awaitCount(errors, 1));
+    ASSERT_TRUE(startuptest::awaitCount(errors, 1));
     advanceTo(boot, 9.9);
-    EXPECT_FALSE(awaitCount(errors, 2, kQuietSpell));
+    EXPECT_FALSE(startuptest::awaitCount(errors, 2, kQuietSpell));
     advanceTo(boot, 10.05);
-    ASSERT_TRUE(awaitCount(errors, 2));
+    ASSERT_TRUE(startuptest::awaitCount(errors, 2));
     advanceTo(boot, 20.05);
-    ASSERT_TRUE(awaitCount(errors, 3));
+    ASSERT_TRUE(startuptest::awaitCount(errors, 3));
     EXPECT_EQ(errors.names.size(), 3u);
     EXPECT_FALSE(scheduled(&LogicMan::periodGetServerInfo));
 
@@ -84,16 +64,16 @@ TEST(SessionTimerTest, GatewayEveryTenSecondsUntilItAnswersThenTheLogicServerEve
     list.logicServer = std::string("http://") + kNothingListens;
     logic->onGetServerList(&list);
     EXPECT_FALSE(scheduled(&LogicMan::periodGetServerList));
-    ASSERT_TRUE(awaitCount(errors, 4));
+    ASSERT_TRUE(startuptest::awaitCount(errors, 4));
     advanceTo(boot, 24.9);
-    EXPECT_FALSE(awaitCount(errors, 5, kQuietSpell));
+    EXPECT_FALSE(startuptest::awaitCount(errors, 5, kQuietSpell));
     advanceTo(boot, 25.1);
-    ASSERT_TRUE(awaitCount(errors, 5));
+    ASSERT_TRUE(startuptest::awaitCount(errors, 5));
     advanceTo(boot, 30.1);
-    ASSERT_TRUE(awaitCount(errors, 6));
+    ASSERT_TRUE(startuptest::awaitCount(errors, 6));
     // No gateway request any more: 10 s after the last one nothing more came.
     advanceTo(boot, 34.9);
-    EXPECT_FALSE(awaitCount(errors, 7, kQuietSpell));
+    EXPECT_FALSE(startuptest::awaitCount(errors, 7, kQuietSpell));
 
     // The logic server answers: its poll stops and the ticks run, once at once
     // and then every 1 s and every 60 s.
@@ -119,7 +99,7 @@ TEST(SessionTimerTest, GatewayEveryTenSecondsUntilItAnswersThenTheLogicServerEve
     EXPECT_EQ(ticks.names.size(), 61u);
     EXPECT_NEAR(director()->getElapsedTime() - served, 60.5, 0.02);
     // Nothing polls any more.
-    EXPECT_FALSE(awaitCount(errors, 7, kQuietSpell));
+    EXPECT_FALSE(startuptest::awaitCount(errors, 7, kQuietSpell));
 }
 
 }  // namespace

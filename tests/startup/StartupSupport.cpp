@@ -104,6 +104,16 @@ bool handOverReachesTheGameThread() {
     return delivered == 1;
 }
 
+bool awaitCount(const testsupport::EventJournal& journal, size_t count, std::chrono::milliseconds wait) {
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        kzq::WEventDispatchQueue::getInstance().update(0.0f);
+        if (journal.names.size() >= count) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 int javaCallCount(const std::string& call) {
     engine::JniStaticMethod count("kzq/host/Recorder", "count", "(Ljava/lang/String;)I");
     EXPECT_TRUE(count) << "the app's jar is not on the class path";

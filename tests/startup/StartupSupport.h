@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/platform/ApplicationHost.h"
 #include "kzq/platform/AdMan.h"
 #include "kzq/platform/ShopMan.h"
+#include "support/GameFixture.h"
 #include "support/TempDir.h"
 
 class GameApp;
@@ -94,6 +97,12 @@ public:
 // Whether an event dispatched on another thread reaches its listener once the
 // frames run: steps one frame at a time until it has (the hand-over drain).
 bool handOverReachesTheGameThread();
+
+// Hands the worker threads' events over to the game thread, without
+// advancing game time, until the journal holds count names or the wait (real
+// time; by default long enough for a sanitizer build) runs out.
+bool awaitCount(const testsupport::EventJournal& journal, size_t count,
+                std::chrono::milliseconds wait = std::chrono::seconds(20));
 
 // How often the app's Java side recorded a call ("QuitDialog.show"); with
 // arguments joined to the name by '\x1f', the calls that began with them.
