@@ -43,5 +43,14 @@ set(QUORVANE_SAVE_KEY "save-key-placeholder-0123456789a" CACHE STRING "Cipher ke
 set(QUORVANE_SAVE_OFFSET "0x37" CACHE STRING "Cipher offset byte of the save file")
 set(QUORVANE_SAVE_MASK "0x9D" CACHE STRING "Cipher mask byte of the save file")
 
+# The channel configuration file "channel.cfg": its cipher key (32 characters of
+# CJK and ASCII punctuation, 50 bytes in UTF-8), offset and mask bytes. The
+# defaults are placeholders; the shipped file is written with the same values
+# (tools/channelcfg).
+set(QUORVANE_CHANNEL_KEY "频-道_配.置:占,位!密?钥~串+=*#%^&()[]{}<>" CACHE STRING
+    "Cipher key of the channel configuration file (32 characters, 50 bytes in UTF-8)")
+set(QUORVANE_CHANNEL_OFFSET "0x2B" CACHE STRING "Cipher offset byte of the channel configuration file")
+set(QUORVANE_CHANNEL_MASK "0x6E" CACHE STRING "Cipher mask byte of the channel configuration file")
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
                ${CMAKE_BINARY_DIR}/generated/kzq/BuildSettings.h @ONLY)

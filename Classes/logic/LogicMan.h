@@ -36,6 +36,36 @@ public:
     // The process-wide instance; lives until the process ends.
     static LogicMan* getInstance();
 
+    // --- start-up, its timers and the lifecycle ---
+    // Timer periods, seconds of game time.
+    static constexpr float kSavePeriodSeconds = 10.0f;
+    static constexpr float kSceneCheckSeconds = 0.5f;
+    // The whole start-up (the argument is not used): the game's initialisation
+    // (a failure ends the process with status 1), the session, the built-in
+    // tuning, the default coin packages, the volumes, the save file, machines,
+    // jigsaw map and lobby page, the sign-in report, the lobby as first scene;
+    // then the error listener, the save timer and the gateway poll.
+    void startGame(float unused);
+    // startGame, as the application delegate calls it.
+    void debugStartGame();
+    // The gateway the session asks first: the build's (kGatewayUrl) unless
+    // replaced before start-up (the runner's --gateway, tests).
+    void setGatewayUrl(const std::string& url);
+    std::string getGatewayUrl() const;
+    // The save timer: the save file every 10 s (the poll timers are the
+    // session's, below).
+    void periodSaveData(float dt);
+    // Waits (0.5 s at a time) until the first scene runs.
+    void delayCheckSomething(float dt);
+    // The listener of "kEventTypeMsgError"; nothing reacts to a failed request.
+    void onMsgError(kzq::WEvent* event);
+    // Going to the background: save, schedule the reminders, submit the coins.
+    void applicationEnterBackground();
+    // Coming back: the rating prompt's check, then the ads' check.
+    void applicationEnterForeground();
+    // Became active: the analytics report, then the reminders are cancelled.
+    void applicationDidBecomeActive();
+
     // --- the save file ---
     // The save file's name in the app's internal documents directory.
     static constexpr const char* kSaveFileName = "save.data";
@@ -216,6 +246,7 @@ private:
     std::deque<kzq::WEvent*> delayedLevelUpEvents_;
     int enableAdLevel_ = 0;
     std::string dataPath_;
+    std::string gatewayUrl_;
     // Set when an unreadable save file could not be moved aside: it is never
     // written over.
     bool saveBlocked_ = false;
