@@ -13,6 +13,7 @@
 #include "kzq/core/ClientUtils.h"
 #include "kzq/core/Localization.h"
 #include "kzq/platform/RateHelper.h"
+#include "kzq/platform/ReleasePlatform.h"
 #include "kzq/platform/ShopMan.h"
 #include "logic/EventMan.h"
 #include "logic/Game.h"
@@ -32,8 +33,6 @@ constexpr float kMinuteTickSeconds = 60.0f;
 constexpr float kSceneWaitSeconds = 0.5f;
 constexpr float kMessageSeconds = 1.0f;
 constexpr const char* kVersionPopupFile = "ccb/VersionUpdatePopup.ccbi";
-constexpr int kGooglePlayRelease = 1000;
-constexpr int kAppStoreRelease = 1;
 
 std::function<void(int)>& processExit() {
     static std::function<void(int)> exit;
@@ -54,8 +53,8 @@ const char* appWord(int appId) {
 
 const char* storeWord(int releasePlatform) {
     switch (releasePlatform) {
-        case kGooglePlayRelease: return "_googleplay";
-        case kAppStoreRelease: return "_appstore";
+        case kzq::ReleasePlatform::kGooglePlay: return "_googleplay";
+        case kzq::ReleasePlatform::kAppStore: return "_appstore";
         default: return "";
     }
 }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "kzq/platform/TargetPlatform.h"
+
 namespace kzq {
 class WEvent;
 }
@@ -22,15 +24,13 @@ public:
     static constexpr float kGatewayPollSeconds = 10.0f;
     // Seconds between server-info requests until the logic server answers.
     static constexpr float kServerInfoPollSeconds = 5.0f;
-    // The channel's target platform of this build (Android).
-    static constexpr int kAndroidTargetPlatform = 2;
 
     // The applied channel's values that the request head, the logic-server
     // URL and the built-in coin packages read.
     struct ChannelValues {
         int appId = 0;
         int releasePlatform = 0;
-        int targetPlatform = kAndroidTargetPlatform;
+        int targetPlatform = kzq::TargetPlatform::kAndroid;
         std::string productIdPrefix;
     };
 

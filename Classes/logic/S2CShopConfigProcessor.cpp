@@ -1,19 +1,17 @@
 #include "logic/S2CShopConfigProcessor.h"
 
+#include "kzq/platform/PurchasePlatform.h"
 #include "kzq/platform/ShopMan.h"
 #include "logic/MessageTypes.h"
 #include "logic/S2CShopConfig.h"
 
 namespace {
 
-constexpr int kAppStorePlatform = 1;
-constexpr int kGooglePlayPlatform = 2;
-
 int purchasePlatformOf(int type) {
     switch (type) {
-        case kS2CAppStoreShopConfig: return kAppStorePlatform;
-        case kS2CGooglePlayShopConfig: return kGooglePlayPlatform;
-        default: return 0;
+        case kS2CAppStoreShopConfig: return kzq::PurchasePlatform::kAppStore;
+        case kS2CGooglePlayShopConfig: return kzq::PurchasePlatform::kGooglePlay;
+        default: return kzq::PurchasePlatform::kNone;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "kzq/core/StringFormat.h"
 #include "kzq/platform/AppStoreVerifyPurchaseReq.h"
 #include "kzq/platform/GooglePlayVerifyPurchaseReq.h"
+#include "kzq/platform/PurchasePlatform.h"
 #include "kzq/platform/ShopMan.h"
 #include "kzq/platform/ShopProduct.h"
 #include "logic/C2SVerifyPurchase.h"
@@ -32,16 +33,6 @@ constexpr int kNoDiscountPercent = 100;
 constexpr float kMessageSeconds = 1.0f;
 const engine::Color3B kWhite(255, 255, 255);
 
-// TODO(start-up): not built yet; the purchase platforms' names come with the
-// channel configuration's name tables. Until then the two this game sells through.
-std::string paymentMethodName(int platform) {
-    switch (platform) {
-        case ShopCallbacks::kAppStorePlatform: return "AppStore";
-        case ShopCallbacks::kGooglePlayPlatform: return "GooglePlay";
-        default: return std::string();
-    }
-}
-
 void showMessage(const char* key, bool timed) {
     IndicatorHelper::start(nullptr);
     IndicatorHelper::setLabel(kzq::Localization::getInstance()->getLocalizedString(key).c_str(), kWhite);
@@ -56,7 +47,7 @@ void trackPurchase(bool completed, kzq::ShopMan* shop, const kzq::ShopProduct* p
     const float credits = product->type == kCoinProductType ? static_cast<float>(product->quantity) : 0.0f;
     const std::vector<double>& prices = shop->getPrices();
     const float price = index < prices.size() ? static_cast<float>(prices[index]) : 0.0f;
-    const std::string method = paymentMethodName(shop->getPurchasePlatform());
+    const std::string& method = kzq::PurchasePlatform::getPurchasePlatformName(shop->getPurchasePlatform());
     if (completed) {
         Track::purchaseCompleted(orderId, method, price, shop->getCurrency(), productType, product->productId, 1,
                                  credits);
@@ -80,11 +71,11 @@ bool ShopCallbacks::install() {
     kzq::ShopMan::_verifyPurchaseSuccessCallback = &ShopCallbacks::onVerifyPurchaseSuccess;
     kzq::ShopMan::_buyProductFailedCallback = &ShopCallbacks::onBuyProductFailed;
     std::map<int, kzq::ShopMan::ServerReqCallback> senders;
-    senders[kAppStorePlatform] = [](const kzq::ShopServerReq& request) {
-        sendVerifyPurchase(kAppStorePlatform, request);
+    senders[kzq::PurchasePlatform::kAppStore] = [](const kzq::ShopServerReq& request) {
+        sendVerifyPurchase(kzq::PurchasePlatform::kAppStore, request);
     };
-    senders[kGooglePlayPlatform] = [](const kzq::ShopServerReq& request) {
-        sendVerifyPurchase(kGooglePlayPlatform, request);
+    senders[kzq::PurchasePlatform::kGooglePlay] = [](const kzq::ShopServerReq& request) {
+        sendVerifyPurchase(kzq::PurchasePlatform::kGooglePlay, request);
     };
     return kzq::ShopMan::setShopReqToServerCallbacks(senders);
 }
@@ -128,7 +119,8 @@ void ShopCallbacks::onBuyProductFailed() { showMessage("purchase.fail", true); }
 void ShopCallbacks::sendVerifyPurchase(int platform, const kzq::ShopServerReq& request) {
     const auto* verify = dynamic_cast<const kzq::ShopVerifyPurchaseReq*>(&request);
     if (verify == nullptr) return;
-    const int type = platform == kAppStorePlatform ? kC2SAppStoreVerifyPurchase : kC2SGooglePlayVerifyPurchase;
+    const int type =
+        platform == kzq::PurchasePlatform::kAppStore ? kC2SAppStoreVerifyPurchase : kC2SGooglePlayVerifyPurchase;
     PurchaseLedger::getInstance()->noteSent(platform, orderIdOf(*verify), verify->productId);
     C2SVerifyPurchase message(type, verify);
     MsgMan::getInstance()->verifyPurchase(message);

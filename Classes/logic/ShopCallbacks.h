@@ -14,10 +14,6 @@ class ShopVerifyPurchaseRes;
 
 class ShopCallbacks {
 public:
-    // Purchase platforms the game sends verify requests for.
-    static constexpr int kAppStorePlatform = 1;
-    static constexpr int kGooglePlayPlatform = 2;
-
     // Installs the four callbacks (start, paid, verified, failed), then gives
     // the supported shops the request senders of platforms 1 and 2; false when
     // a supported shop of another platform is left without one. Call it after

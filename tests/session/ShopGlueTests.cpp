@@ -11,6 +11,7 @@
 #include "engine/testing/EngineTester.h"
 #include "engine/testing/NodeFinder.h"
 #include "kzq/platform/GooglePlayVerifyPurchaseRes.h"
+#include "kzq/platform/PurchasePlatform.h"
 #include "kzq/platform/ShopBeginPurchaseReq.h"
 #include "kzq/platform/TrackHelper.h"
 #include "logic/ConfigMan.h"
@@ -174,7 +175,7 @@ TEST_F(ShopGlueTest, ProtectionSpinsAndPackagesThatAreNotCoins) {
 TEST_F(ShopGlueTest, OnlyVerifyRequestsAreSentAndNoted) {
     kzq::ShopBeginPurchaseReq begin;
     begin.productId = "p.coinpackage1";
-    ShopCallbacks::sendVerifyPurchase(ShopCallbacks::kGooglePlayPlatform, begin);
+    ShopCallbacks::sendVerifyPurchase(kzq::PurchasePlatform::kGooglePlay, begin);
     EXPECT_FALSE(PurchaseLedger::getInstance()->admit(2, "", "p.coinpackage1", true));
     // A shop of a platform the game sends nothing for keeps no sender: it can never sell.
     FakeGooglePlayShop other;
