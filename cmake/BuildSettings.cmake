@@ -14,6 +14,11 @@ set(QUORVANE_USER_DEFAULT_MASK 0xC3 CACHE STRING "Mask byte of the user-default 
 # placeholders for local builds and tests, not the keys of any server.
 set(QUORVANE_PROTOCOL_RECV_KEY "recv-key-placeholder-000000000" CACHE STRING "RC4 key of server replies (30 ASCII characters)")
 set(QUORVANE_PROTOCOL_SEND_KEY "send-key-placeholder-000000000" CACHE STRING "RC4 key of client requests (30 ASCII characters)")
+# The game server's gateway: host and path, optionally with a scheme (none means
+# plain HTTP; https keeps certificate checks on). The default is the reference
+# server on this machine at its default port (tools/quorvane_refserver).
+set(QUORVANE_GATEWAY_URL "127.0.0.1:18080/quorvane_gateserver/api.php" CACHE STRING
+    "URL of the game server's gateway; its path ends in /quorvane_gateserver/api.php")
 
 # File map: the folder of mapped resources, the version file inside it (a
 # three-digit sub-folder and a 32-character upper-case hexadecimal name), and
@@ -37,6 +42,15 @@ endif()
 set(QUORVANE_SAVE_KEY "save-key-placeholder-0123456789a" CACHE STRING "Cipher key of the save file (32 ASCII characters)")
 set(QUORVANE_SAVE_OFFSET "0x37" CACHE STRING "Cipher offset byte of the save file")
 set(QUORVANE_SAVE_MASK "0x9D" CACHE STRING "Cipher mask byte of the save file")
+
+# The channel configuration file "channel.cfg": its cipher key (32 characters of
+# CJK and ASCII punctuation, 50 bytes in UTF-8), offset and mask bytes. The
+# defaults are placeholders; the shipped file is written with the same values
+# (tools/channelcfg).
+set(QUORVANE_CHANNEL_KEY "频-道_配.置:占,位!密?钥~串+=*#%^&()[]{}<>" CACHE STRING
+    "Cipher key of the channel configuration file (32 characters, 50 bytes in UTF-8)")
+set(QUORVANE_CHANNEL_OFFSET "0x2B" CACHE STRING "Cipher offset byte of the channel configuration file")
+set(QUORVANE_CHANNEL_MASK "0x6E" CACHE STRING "Cipher mask byte of the channel configuration file")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
                ${CMAKE_BINARY_DIR}/generated/kzq/BuildSettings.h @ONLY)

@@ -104,9 +104,11 @@ void Game::clearUserData() {
     jigsawSymbolCell = GridCell(-1, -1);
 }
 
-int64_t Game::getGameTime() const {
+int64_t Game::getGameTime() const { return getUpTime() + serverTimeOffset; }
+
+int64_t Game::getUpTime() {
     const auto& source = upTimeSource();
-    return (source ? source() : deviceUpTime()) + serverTimeOffset;
+    return source ? source() : deviceUpTime();
 }
 
 void Game::setUpTimeSource(std::function<int64_t()> source) { upTimeSource() = std::move(source); }

@@ -66,6 +66,8 @@ public:
     // The game clock, seconds: the device's up-time plus serverTimeOffset.
     // Meaningful once serverTimeReady is set.
     int64_t getGameTime() const;
+    // The device's up-time clock the game clock is read from, seconds.
+    static int64_t getUpTime();
     // Seconds of the device's up-time clock the game clock is read from; tests
     // replace it. An empty function restores the device's.
     static void setUpTimeSource(std::function<int64_t()> source);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ class ShopMan;
 class WEvent;
 }  // namespace kzq
 
+class S2CError;
+class S2CGetServerInfo;
+class S2CGetServerList;
 class ServerConfig;
 
 class LogicMan : public engine::Ref {
@@ -31,6 +35,36 @@ public:
 
     // The process-wide instance; lives until the process ends.
     static LogicMan* getInstance();
+
+    // --- start-up, its timers and the lifecycle ---
+    // Timer periods, seconds of game time.
+    static constexpr float kSavePeriodSeconds = 10.0f;
+    static constexpr float kSceneCheckSeconds = 0.5f;
+    // The whole start-up (the argument is not used): the game's initialisation
+    // (a failure ends the process with status 1), the session, the built-in
+    // tuning, the default coin packages, the volumes, the save file, machines,
+    // jigsaw map and lobby page, the sign-in report, the lobby as first scene;
+    // then the error listener, the save timer and the gateway poll.
+    void startGame(float unused);
+    // startGame, as the application delegate calls it.
+    void debugStartGame();
+    // The gateway the session asks first: the build's (kGatewayUrl) unless
+    // replaced before start-up (the runner's --gateway, tests).
+    void setGatewayUrl(const std::string& url);
+    std::string getGatewayUrl() const;
+    // The save timer: the save file every 10 s (the poll timers are the
+    // session's, below).
+    void periodSaveData(float dt);
+    // Waits (0.5 s at a time) until the first scene runs.
+    void delayCheckSomething(float dt);
+    // The listener of "kEventTypeMsgError"; nothing reacts to a failed request.
+    void onMsgError(kzq::WEvent* event);
+    // Going to the background: save, schedule the reminders, submit the coins.
+    void applicationEnterBackground();
+    // Coming back: the rating prompt's check, then the ads' check.
+    void applicationEnterForeground();
+    // Became active: the analytics report, then the reminders are cancelled.
+    void applicationDidBecomeActive();
 
     // --- the save file ---
     // The save file's name in the app's internal documents directory.
@@ -120,6 +154,43 @@ public:
     // built-in value, with an "error:" line; the rest applies.
     void setServerConfig(const ServerConfig& config);
 
+    // --- the server session ---
+    // z-order of the version popup on the running scene.
+    static constexpr int kVersionPopupZOrder = 999;
+    // The gateway's reply: quits (saving first) when asked to; a non-zero
+    // retcode ends the session; otherwise the first valid logic-server address
+    // is kept and the logic server asked at once and every 5 s. An address that
+    // is not an http or https URL counts as no answer: the gateway poll goes on.
+    void onGetServerList(const S2CGetServerList* reply);
+    // The logic server's info, applied once per run: the game clock, the
+    // tuning table, the unlocked machines, the version check, the clock ticks,
+    // "kEventTypeGetServerInfo", the rating prompt and the shop's level.
+    void onGetServerInfo(const S2CGetServerInfo* reply);
+    // The server's error: 1 shows "server.msgerror" on a showing busy
+    // indicator for a second; 2 stops the info poll and opens the forced
+    // version popup; other values nothing.
+    void msgError(const S2CError* reply);
+    // The logic server's URL from the gateway's "logicServer": that text, then
+    // "/quorvane_", the channel's app word and store word, "_", the client
+    // version and "/api.php".
+    std::string getLogicServerUrl(const std::string& logicServer) const;
+    // Whether a gateway's "logicServer" may be used: an http or https URL with
+    // a host and no spaces, control or non-ASCII characters.
+    static bool isValidLogicServer(const std::string& logicServer);
+    // The version popup's update button: the app's store page.
+    void updateVersionOnSuggestion();
+    void updateVersionOnForce();
+    // Poll timers: the gateway request and the server-info request.
+    void periodGetServerList(float dt);
+    void periodGetServerInfo(float dt);
+    // After the server info: the daily bonus and the launch notifications once
+    // a scene runs, tried again every 0.5 s until one does.
+    void delayCheckSomethingAfterServerConfig(float dt);
+    // Ends the process with status (the engine's end; tests replace it). An
+    // empty function restores the real end.
+    static void setProcessExit(std::function<void(int status)> exit);
+    static void exitProcess(int status);
+
     // --- leaderboard scores and the coin shop ---
     // Whole coins under the channel's coin leaderboard.
     void submitCoin(int64_t coins);
@@ -127,6 +198,9 @@ public:
     // Opens the shop when exactly one shop manager is active.
     void chooseAndOpenShop();
     void openShop(kzq::ShopMan* shop);
+    // The six built-in coin packages, given to the Google Play shop as if the
+    // server had sent them (start-up calls it when that shop is supported).
+    void initGooglePlayShopConfigs();
 
     // --- timed rewards and service hooks ---
     void collectBonus();
@@ -172,6 +246,7 @@ private:
     std::deque<kzq::WEvent*> delayedLevelUpEvents_;
     int enableAdLevel_ = 0;
     std::string dataPath_;
+    std::string gatewayUrl_;
     // Set when an unreadable save file could not be moved aside: it is never
     // written over.
     bool saveBlocked_ = false;

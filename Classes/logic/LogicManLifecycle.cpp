@@ -1,10 +1,15 @@
-// Leaderboard scores and opening the coin shop.
+// The game's side of the lifecycle, leaderboard scores and opening the coin shop.
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
+#include "kzq/platform/AdLogicMan.h"
 #include "kzq/platform/LeaderboardHelper.h"
+#include "kzq/platform/LocalNotification.h"
+#include "kzq/platform/RateHelper.h"
 #include "kzq/platform/ShopMan.h"
+#include "logic/Game.h"
 #include "logic/LogicMan.h"
 #include "logic/NotificationMan.h"
+#include "logic/QuorvaneKZQConfig.h"
 #include "logic/Track.h"
 #include "view/ShopPopup.h"
 
@@ -15,16 +20,15 @@ constexpr int kPopupZOrder = 999;
 }  // namespace
 
 void LogicMan::submitCoin(int64_t coins) {
-    // TODO(start-up): not built yet; the coin leaderboard's id ("leaderboardRich")
-    // comes with the channel configuration. Until then the score goes under an
-    // empty id, which the disabled leaderboard ignores.
-    kzq::LeaderboardHelper::getInstance()->submitScore(std::string(), coins / 100);
+    const QuorvaneKZQConfig* channel = QuorvaneKZQConfig::getInstance();
+    if (channel == nullptr) return;
+    kzq::LeaderboardHelper::getInstance()->submitScore(channel->leaderboardRich, coins / 100);
 }
 
 void LogicMan::submitLevel(int level) {
-    // TODO(start-up): not built yet; the level leaderboard's id ("leaderboardLevel")
-    // comes with the channel configuration.
-    kzq::LeaderboardHelper::getInstance()->submitScore(std::string(), level);
+    const QuorvaneKZQConfig* channel = QuorvaneKZQConfig::getInstance();
+    if (channel == nullptr) return;
+    kzq::LeaderboardHelper::getInstance()->submitScore(channel->leaderboardLevel, level);
 }
 
 void LogicMan::chooseAndOpenShop() {
@@ -43,4 +47,20 @@ void LogicMan::openShop(kzq::ShopMan* shop) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (popup != nullptr && scene != nullptr) scene->addChild(popup, kPopupZOrder);
     Track::openShop(true);
+}
+
+void LogicMan::applicationEnterBackground() {
+    saveData();
+    scheduleLocalNotifcation();
+    submitCoin(Game::getInstance()->coins);
+}
+
+void LogicMan::applicationEnterForeground() {
+    kzq::RateHelper::getInstance()->checkPrompt();
+    kzq::AdLogicMan::getInstance()->onAppEnterForeground();
+}
+
+void LogicMan::applicationDidBecomeActive() {
+    Track::applicationDidBecomeActive();
+    kzq::LocalNotification::onAppDidBecomeActive();
 }

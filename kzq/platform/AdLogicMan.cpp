@@ -21,6 +21,11 @@ void AdLogicMan::enableAd(bool enable, bool resetCount) {
     }
 }
 
+void AdLogicMan::setConfig(const AdLogicConfig& config) {
+    if (configured_) return;
+    config_ = config;
+}
+
 void AdLogicMan::showAd(int location) {
     if (!enabled_) return;
     doShowAd(location, false);

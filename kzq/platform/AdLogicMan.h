@@ -3,6 +3,8 @@
 // switches ads on and off by the player's level.
 #pragma once
 
+#include "kzq/platform/AdLogicConfig.h"
+
 namespace kzq {
 
 class AdLogicMan {
@@ -24,15 +26,20 @@ public:
     void onAppEnterForeground();
     // Ads counted at the scheduled location.
     int getShownCount() const { return shownCount_; }
+    // The server's rules: copied unless a configuration has already taken effect.
+    void setConfig(const AdLogicConfig& config);
+    // The rules last copied (all zero until the server sends them).
+    const AdLogicConfig& getConfig() const { return config_; }
 
 private:
     AdLogicMan() = default;
     void doShowAd(int location, bool force);
     void scheduleAd(bool on);
 
-    // TODO(platform services): not built yet; the server's rules (the ad logic
-    // configuration record) come with the ad services, and with them the scheduled
-    // location. Until then ads are never configured.
+    AdLogicConfig config_;
+    // TODO(platform services): not built yet; the rules take effect once the ad
+    // services have a location manager for the scheduled location. Until then
+    // ads are never configured.
     bool configured_ = false;
     bool enabled_ = true;
     int shownCount_ = 0;

@@ -1,6 +1,7 @@
 #include "kzq/platform/ShopMan.h"
 
 #include "kzq/platform/ShopProduct.h"
+#include "kzq/platform/ShopVerifyPurchaseRes.h"
 
 namespace kzq {
 
@@ -8,6 +9,10 @@ std::map<int, ShopMan*> ShopMan::_supportedShopMans;
 std::map<int, ShopMan*> ShopMan::_activeShopMans;
 int ShopMan::_playerLevel = 0;
 int ShopMan::_discountPercent = 100;
+ShopMan::PurchaseCallback ShopMan::_buyProductStartCallback;
+ShopMan::PaidCallback ShopMan::_postBuyProductSuccessCallback;
+ShopMan::VerifiedCallback ShopMan::_verifyPurchaseSuccessCallback;
+ShopMan::PurchaseCallback ShopMan::_buyProductFailedCallback;
 
 int64_t ShopMan::calculateBoughtVirtualCurrency(const ShopVerifyPurchaseRes* result, const ShopProduct* product,
                                                 int percent) const {
@@ -16,7 +21,7 @@ int64_t ShopMan::calculateBoughtVirtualCurrency(const ShopVerifyPurchaseRes* res
     return static_cast<int64_t>(product->quantity) * percent / 100;
 }
 
-bool ShopMan::canActivate() const { return hasServerRequestCallback_ && _playerLevel >= activeLevel_; }
+bool ShopMan::canActivate() const { return serverRequestCallback_ && _playerLevel >= activeLevel_; }
 
 ShopMan* ShopMan::getSupportedShopMan(int platform) {
     const auto it = _supportedShopMans.find(platform);
@@ -46,6 +51,64 @@ void ShopMan::checkUnfinishedPurchases() {
     // A manager may leave the map while it checks: walk a copy.
     const std::map<int, ShopMan*> active = _activeShopMans;
     for (const auto& entry : active) entry.second->doCheckUnfinishedPurchases();
+}
+
+bool ShopMan::setShopReqToServerCallbacks(const std::map<int, ServerReqCallback>& callbacks) {
+    for (const auto& entry : _supportedShopMans) {
+        const auto found = callbacks.find(entry.first);
+        if (found == callbacks.end()) return false;
+        entry.second->serverRequestCallback_ = found->second;
+    }
+    return true;
+}
+
+void ShopMan::buyProduct(const ShopProduct* product) {
+    if (!serverRequestCallback_) return;
+    if (_buyProductStartCallback) _buyProductStartCallback();
+    doBuyProduct(product);
+}
+
+void ShopMan::onBeginPurchase(bool ok, const ShopBeginPurchaseRes* result) {
+    if (!ok && _buyProductFailedCallback) _buyProductFailedCallback();
+    onPostBeginPurchase(ok, result);
+}
+
+void ShopMan::onVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* result) {
+    if (!ok && _buyProductFailedCallback) _buyProductFailedCallback();
+    onPostVerifyPurchase(ok, result);
+}
+
+void ShopMan::onPostBuyProductSuccess(const std::string& productId, const std::string& orderId) {
+    const int index = indexOf(productId);
+    if (!_postBuyProductSuccessCallback || index < 0) return;
+    _postBuyProductSuccessCallback(this, products_[static_cast<size_t>(index)], static_cast<unsigned int>(index),
+                                   orderId);
+}
+
+void ShopMan::onPostBuyProductFailed(const std::string& productId) {
+    (void)productId;
+    if (_buyProductFailedCallback) _buyProductFailedCallback();
+}
+
+void ShopMan::onPostVerifyPurchaseSuccess(const ShopVerifyPurchaseRes* result, const std::string& orderId) {
+    if (result == nullptr) return;
+    const int index = indexOf(result->productId);
+    if (!_verifyPurchaseSuccessCallback || index < 0) return;
+    _verifyPurchaseSuccessCallback(this, result, products_[static_cast<size_t>(index)],
+                                   static_cast<unsigned int>(index), orderId);
+}
+
+bool ShopMan::sendToServer(const ShopServerReq& request) const {
+    if (!serverRequestCallback_) return false;
+    serverRequestCallback_(request);
+    return true;
+}
+
+int ShopMan::indexOf(const std::string& productId) const {
+    for (size_t i = 0; i < products_.size(); ++i) {
+        if (products_[i]->productId == productId) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 void ShopMan::checkActivate() {

@@ -4,18 +4,34 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace kzq {
 
+class ShopBeginPurchaseRes;
 class ShopConfig;
 class ShopProduct;
+class ShopServerReq;
 class ShopVerifyPurchaseRes;
 
 class ShopMan {
 public:
+    // The game's sender of a manager's request to the game server.
+    using ServerReqCallback = std::function<void(const ShopServerReq& request)>;
+    // A purchase started, or failed (at the store or refused by the server).
+    using PurchaseCallback = std::function<void()>;
+    // The store reported the payment: manager, product, its index in the
+    // product list, the order id.
+    using PaidCallback =
+        std::function<void(ShopMan* shop, const ShopProduct* product, unsigned int index, const std::string& orderId)>;
+    // The server verified the purchase: manager, verdict, product, index, order id.
+    using VerifiedCallback =
+        std::function<void(ShopMan* shop, const ShopVerifyPurchaseRes* result, const ShopProduct* product,
+                           unsigned int index, const std::string& orderId)>;
+
     // Subscribes the manager to its payment bridge's results.
     virtual void init() = 0;
     // Installs a product list (rebuilding the price list with it).
@@ -29,8 +45,20 @@ public:
     // Hooks run by checkActivate on every check.
     virtual void onActivate() {}
     virtual void onDeactivate() {}
-    // Whether the manager may sell: the player's level reaches its activeLevel.
+    // Whether the manager may sell: a server-request callback is installed and
+    // the player's level reaches its activeLevel.
     virtual bool canActivate() const;
+    // Starts the provider's payment for the product; nothing by default.
+    virtual void doBuyProduct(const ShopProduct* product) { (void)product; }
+    // The provider's part of the server's answers (ok: result code 0); nothing by default.
+    virtual void onPostBeginPurchase(bool ok, const ShopBeginPurchaseRes* result) {
+        (void)ok;
+        (void)result;
+    }
+    virtual void onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* result) {
+        (void)ok;
+        (void)result;
+    }
     // Looks for purchases paid but not finished.
     virtual void doCheckUnfinishedPurchases() {}
 
@@ -43,10 +71,21 @@ public:
     static void setPlayerLevel(int level);
     // doCheckUnfinishedPurchases on every active manager in id order.
     static void checkUnfinishedPurchases();
+    // Gives every supported manager, in id order, the callback of its purchase
+    // platform; false at the first one without a callback in the map (the
+    // managers after it keep none).
+    static bool setShopReqToServerCallbacks(const std::map<int, ServerReqCallback>& callbacks);
 
     // No products or canActivate false: deactivated and out of the active map;
     // otherwise activated and in it.
     void checkActivate();
+    // The one entry of a purchase: nothing without a server-request callback;
+    // otherwise the start callback, then the provider's payment.
+    void buyProduct(const ShopProduct* product);
+    // The server's answers, delivered by the game: a refusal runs the failure
+    // callback, then the provider's part runs either way.
+    void onBeginPurchase(bool ok, const ShopBeginPurchaseRes* result);
+    void onVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* result);
     // The first product with that id, or null.
     const ShopProduct* getProduct(const std::string& productId) const;
     const std::vector<const ShopProduct*>& getProducts() const { return products_; }
@@ -58,19 +97,34 @@ public:
     static int _playerLevel;
     // Percent the shop applies to its packages' coins; 100 means no bonus.
     static int _discountPercent;
+    // The game's purchase callbacks, installed once at start-up; empty until then.
+    static PurchaseCallback _buyProductStartCallback;
+    static PaidCallback _postBuyProductSuccessCallback;
+    static VerifiedCallback _verifyPurchaseSuccessCallback;
+    static PurchaseCallback _buyProductFailedCallback;
 
 protected:
     ShopMan() = default;
     ~ShopMan() = default;
+    // For the providers: the payment callback for the product with that id
+    // (nothing when the id is not in the list), the failure callback, and the
+    // verified callback for the product the verdict names (nothing when it is
+    // not in the list: nothing is credited).
+    void onPostBuyProductSuccess(const std::string& productId, const std::string& orderId);
+    void onPostBuyProductFailed(const std::string& productId);
+    void onPostVerifyPurchaseSuccess(const ShopVerifyPurchaseRes* result, const std::string& orderId);
+    // Hands a request to the game; false when no callback is installed.
+    bool sendToServer(const ShopServerReq& request) const;
+    // The position of a product in the list, or -1.
+    int indexOf(const std::string& productId) const;
+
     // Products in configuration order, owned by the subclass's configuration.
     std::vector<const ShopProduct*> products_;
     std::vector<double> prices_;
     std::string currency_;
     int32_t activeLevel_ = 0;
-    // TODO(platform services): not built yet; the server-request callback, the
-    // purchase entry and the four purchase callbacks come with the payment
-    // providers. Until one is installed no manager can sell.
-    bool hasServerRequestCallback_ = false;
+    // Until the game installs it no manager can sell.
+    ServerReqCallback serverRequestCallback_;
 };
 
 }  // namespace kzq

@@ -11,7 +11,6 @@
 
 #include "NetTestSupport.h"
 #include "TestHttpServer.h"
-#include "WireCodec.h"
 #include "engine/testing/LogCapture.h"
 #include "kzq/BuildSettings.h"
 #include "kzq/core/Random.h"
@@ -23,6 +22,7 @@
 #include "kzq/net/JsonProtocolCoder.h"
 #include "kzq/net/ProtocolLoader.h"
 #include "kzq/net/ProtocolLoaderCompleteEvent.h"
+#include "support/refserver/WireCodec.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ protected:
     static std::string wireBody(const kzq::Protocol& message) {
         std::string text;
         kzq::JsonProtocolCoder::getDefaultInstance()->encode(&message, text);
-        return nettest::WireCodec::encode(text, kzq::settings::kProtocolSendKey, true);
+        return testsupport::WireCodec::encode(text, kzq::settings::kProtocolSendKey, true);
     }
 
     kzq::EventHttpProtocolMan* man = nullptr;

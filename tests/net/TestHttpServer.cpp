@@ -6,9 +6,12 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "WireCodec.h"
+#include "support/refserver/WireCodec.h"
 
 namespace nettest {
+
+using testsupport::WireCodec;
+
 namespace {
 
 constexpr const char* kBinary = "application/octet-stream";

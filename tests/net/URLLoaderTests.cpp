@@ -8,7 +8,6 @@
 
 #include "NetTestSupport.h"
 #include "TestHttpServer.h"
-#include "WireCodec.h"
 #include "engine/testing/LogCapture.h"
 #include "kzq/core/CommonUtils.h"
 #include "kzq/core/Thread.h"
@@ -18,6 +17,7 @@
 #include "kzq/net/URLLoadEvent.h"
 #include "kzq/net/URLLoader.h"
 #include "support/TempDir.h"
+#include "support/refserver/WireCodec.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ TEST_F(URLLoaderTest, ContentUndoesTheKeysAndCompressionSetUp) {
     };
     const std::vector<Case> cases = {
         {"plain", "/echo", true, "", "", false, kCompleted, text},
-        {"reply key only", "/echo", true, replyKey, "", false, kCompleted, nettest::WireCodec::rc4(replyKey, text)},
+        {"reply key only", "/echo", true, replyKey, "", false, kCompleted, testsupport::WireCodec::rc4(replyKey, text)},
         {"both keys and compression", "/proto/echo", true, replyKey, requestKey, true, kCompleted, text},
         {"reply not a deflate stream", "/big/100", false, "", "", true, kFailed, ""},
         {"reply inflates past the bound", "/deflate/" + std::to_string(kzq::HttpCurl::kMaxResponseBytes + 1), false, "",
@@ -127,7 +127,7 @@ TEST_F(URLLoaderTest, ContentUndoesTheKeysAndCompressionSetUp) {
         EXPECT_EQ(watch.content, c.content) << c.name;
     }
     // The framed request was what the server's own codec expects.
-    EXPECT_EQ(server.received()[2].body, nettest::WireCodec::encode(text, requestKey, true));
+    EXPECT_EQ(server.received()[2].body, testsupport::WireCodec::encode(text, requestKey, true));
 }
 
 TEST_F(URLLoaderTest, FailuresReportFailedAndTheListenerMayDeleteTheLoader) {

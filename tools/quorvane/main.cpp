@@ -1,35 +1,48 @@
 // The headless runner: hosts the game the way the phone's shell and engine do.
-// It starts the app's Java side on a data folder, loads the player there (or
-// starts a new one), applies the built-in tuning, enters a machine and plays
-// spins through the game flow, then prints a summary and saves.
-//   quorvane [--data-dir DIR] [--machine ID] [--spins N] [--seed S]
-// With many spins the summary is the return-to-player measurement.
+// It starts the app's Java side on a data folder, creates the application
+// delegate through the library's entry hook and launches it: the whole
+// start-up runs and the lobby becomes the first scene. Then it enters a
+// machine, plays spins through the game flow, prints a summary and sends the
+// app to the background, which saves.
+//   quorvane [--data-dir DIR] [--machine ID] [--spins N] [--seed S] [--gateway URL]
+// With many spins the summary is the return-to-player measurement. With
+// --gateway the session asks that gateway (http or https) instead of the build's.
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "SpinRunner.h"
+#include "engine/AssetManager.h"
 #include "engine/base/Director.h"
 #include "engine/jvm/JvmLauncher.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/ApplicationHost.h"
+#include "engine/testing/SceneDump.h"
 #include "kzq/BuildSettings.h"
 #include "kzq/core/CommonUtils.h"
 #include "kzq/core/Random.h"
-#include "kzq/core/Thread.h"
 #include "logic/ConfigMan.h"
 #include "logic/Game.h"
+#include "logic/GameApp.h"
 #include "logic/LogicMan.h"
-#include "view/LobbyScene.h"
+#include "logic/MsgMan.h"
 
 namespace {
 
 // Up to this many spins each one gets a transcript line; more get a progress line.
 constexpr int64_t kTranscriptSpins = 1000;
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Frames that cover a scene change (0.6 s) and the frame that starts it.
 constexpr int kSceneChangeFrames = 40;
+// How long the session may take with --gateway, seconds: the gateway's and the
+// logic server's requests with a few polls.
+constexpr double kSessionWaitSeconds = 40.0;
 
 struct Options {
     std::string dataDir = QUORVANE_DEFAULT_DATA_DIR;
@@ -37,6 +50,7 @@ struct Options {
     int64_t spins = 100;
     bool seeded = false;
     uint64_t seed = 0;
+    std::string gateway;  // empty: the build's
 };
 
 bool parseNumber(const char* text, long long low, long long& out) {
@@ -46,6 +60,19 @@ bool parseNumber(const char* text, long long low, long long& out) {
     if (errno != 0 || end == text || *end != '\0' || value < low) return false;
     out = value;
     return true;
+}
+
+// A gateway address: host and path, optionally behind "http://" or "https://";
+// no other scheme, no spaces or control characters.
+bool isGatewayUrl(const std::string& url) {
+    if (url.empty()) return false;
+    for (const char c : url) {
+        if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f') return false;
+    }
+    const size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return true;
+    const std::string name = url.substr(0, scheme);
+    return (name == "http" || name == "https") && url.size() > scheme + 3;
 }
 
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -64,6 +91,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.seeded = true;
             options.seed = static_cast<uint64_t>(number);
             ++i;
+        } else if (std::strcmp(argv[i], "--gateway") == 0 && hasValue && isGatewayUrl(argv[i + 1])) {
+            options.gateway = argv[++i];
         } else {
             return false;
         }
@@ -81,8 +110,30 @@ bool startJava(const std::string& dataDir) {
     return engine::JvmLauncher::start(config);
 }
 
-void runFrames(int frames) {
-    for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(kFrameSeconds);
+// With a real server the replies come in real time: frames are paced to the
+// wall clock until the logic server's info is applied or the wait runs out.
+void awaitSession(engine::ApplicationHost& host) {
+    const auto frame = std::chrono::duration<double>(engine::Director::getInstance()->getAnimationInterval());
+    const double until = engine::Director::getInstance()->getElapsedTime() + kSessionWaitSeconds;
+    LogicMan* logic = LogicMan::getInstance();
+    while (!logic->serverInfoReceived && engine::Director::getInstance()->getElapsedTime() < until) {
+        host.frames(1);
+        std::this_thread::sleep_for(frame);
+    }
+    const std::string& server = MsgMan::getInstance()->getLogicServerUrl();
+    if (logic->serverInfoReceived) {
+        std::printf("session: %s answered; server time and tuning applied\n", server.c_str());
+    } else if (!server.empty()) {
+        std::printf("session: logic server %s did not answer; built-in tuning\n", server.c_str());
+    } else {
+        std::printf("session: the gateway did not answer; built-in tuning\n");
+    }
+}
+
+// The save file's identity on disk: a save replaces the file (a new inode).
+ino_t fileIdentity(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
 }  // namespace
@@ -90,27 +141,33 @@ void runFrames(int frames) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: quorvane [--data-dir DIR] [--machine ID] [--spins N] [--seed S]\n");
+        std::fprintf(stderr,
+                     "usage: quorvane [--data-dir DIR] [--machine ID] [--spins N] [--seed S] [--gateway URL]\n"
+                     "  URL: host/path, optionally after http:// or https://\n");
         return 2;
     }
     if (!startJava(options.dataDir)) return 1;
-    kzq::Thread::recordMainThreadId();
+    engine::AssetManager::setRoot(QUORVANE_RESOURCES_DIR);
     // Before anything draws, so that a run repeats exactly.
     if (options.seeded) kzq::Random::seed(options.seed);
 
-    // Start-up as far as the game core goes offline.
-    engine::Director::getInstance()->runWithScene(LobbyScene::scene());
-    runFrames(1);
-    Game* game = Game::getInstance();
     LogicMan* logic = LogicMan::getInstance();
-    logic->initDefaultConfigs();
+    if (!options.gateway.empty()) logic->setGatewayUrl(options.gateway);
     const bool existed = kzq::CommonUtils::isFileExist(logic->getDataPath());
-    const bool loaded = logic->loadData() && existed;
-    logic->calculateUnlockedSlots();
-    logic->initJigsawMap();
-    logic->calculateLobbyId();
+
+    // The engine's start-up: the delegate, the launch (the whole game start-up;
+    // a failure ends the process with status 1), then the first frames.
+    const std::unique_ptr<GameApp> app = gameAppInit();
+    engine::ApplicationHost host;
+    if (!host.launch()) return 1;
+    host.frames(1);
+    const engine::Scene* first = engine::Director::getInstance()->getRunningScene();
+    std::printf("first scene:\n%s", engine::testing::SceneDump::dump(first).c_str());
+    if (!options.gateway.empty()) awaitSession(host);
+
+    Game* game = Game::getInstance();
     std::printf("player: %s, level %d, %" PRId64 ".%02d coins (%s)\n", logic->getDataPath().c_str(), game->level,
-                game->coins / 100, static_cast<int>(game->coins % 100), loaded ? "loaded" : "new player");
+                game->coins / 100, static_cast<int>(game->coins % 100), existed ? "loaded" : "new player");
 
     ConfigMan* config = ConfigMan::getInstance();
     const int machine = options.machine != 0 ? options.machine : config->slotConfigs.begin()->first;
@@ -127,7 +184,7 @@ int main(int argc, char** argv) {
         game->unlockedSlots.insert(machine);
     }
     logic->enterSlot(machine);
-    runFrames(kSceneChangeFrames);
+    host.frames(kSceneChangeFrames);
     std::printf("machine %d %s: %d x %d, %zu lines, bet level %d, %d lines played\n", machine, slot->name, slot->rows,
                 slot->reels, slot->scheme->lines.size(), game->betLevel, game->betLineCount);
 
@@ -137,10 +194,18 @@ int main(int argc, char** argv) {
         runner.play(options.spins, transcript, !transcript);
         runner.printSummary();
     }
-    if (logic->saveData()) {
-        std::printf("saved %s\n", logic->getDataPath().c_str());
+
+    // The player leaves: the app goes to the background, which saves.
+    const ino_t before = fileIdentity(logic->getDataPath());
+    host.enterBackground();
+    const ino_t after = fileIdentity(logic->getDataPath());
+    if (after != 0 && after != before) {
+        std::printf("background: saved %s\n", logic->getDataPath().c_str());
     } else {
-        std::printf("not saved\n");
+        std::printf("background: not saved\n");
     }
+    // The engine ends the process, as the phone does: at once, with HTTP
+    // workers possibly still waiting, so no static destructor runs under them.
+    LogicMan::exitProcess(0);
     return 0;
 }

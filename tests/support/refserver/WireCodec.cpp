@@ -1,12 +1,11 @@
-#include "WireCodec.h"
+#include "support/refserver/WireCodec.h"
 
-#include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <utility>
 #include <vector>
 
-namespace nettest {
+namespace testsupport {
 namespace {
 
 constexpr int kRawWindow = -15;
@@ -14,16 +13,18 @@ constexpr int kGzipWindow = 15 + 16;
 
 std::string deflateWith(const std::string& bytes, int windowBits) {
     z_stream stream{};
-    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        return std::string();
+    }
     std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
     stream.avail_in = static_cast<uInt>(bytes.size());
     stream.next_out = reinterpret_cast<Bytef*>(&out[0]);
     stream.avail_out = static_cast<uInt>(out.size());
-    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    const bool finished = deflate(&stream, Z_FINISH) == Z_STREAM_END;
     out.resize(stream.total_out);
     deflateEnd(&stream);
-    return out;
+    return finished ? out : std::string();
 }
 
 }  // namespace
@@ -89,4 +90,4 @@ bool WireCodec::decode(const std::string& body, const std::string& key, bool com
     return rawInflate(plain, text);
 }
 
-}  // namespace nettest
+}  // namespace testsupport

@@ -1,0 +1,94 @@
+#include "kzq/platform/KZQConfigMan.h"
+
+#include "engine/Log.h"
+#include "kzq/core/ClientUtils.h"
+#include "kzq/platform/AdMan.h"
+#include "kzq/platform/KZQConfig.h"
+#include "kzq/platform/LeaderboardHelper.h"
+#include "kzq/platform/PurchasePlatform.h"
+#include "kzq/platform/RateHelper.h"
+#include "kzq/platform/ReleasePlatform.h"
+#include "kzq/platform/ShopMan.h"
+#include "kzq/platform/TargetPlatform.h"
+#include "kzq/platform/TrackHelper.h"
+#include "kzq/platform/UMengShareHelper.h"
+
+namespace kzq {
+
+int KZQConfigMan::_targetPlatform = TargetPlatform::kAndroid;
+const KZQConfig* KZQConfigMan::_kzqConfig = nullptr;
+
+bool KZQConfigMan::initKZQConfig(const KZQConfig* config) {
+    if (config == nullptr) {
+        engine::log("error:KZQConfigMan::initKZQConfig, no configuration");
+        return false;
+    }
+    if (!ReleasePlatform::isValidReleasePlatform(_targetPlatform, config->releasePlatform)) {
+        engine::log("error:KZQConfigMan::initKZQConfig, release platform %d is not valid for target %d",
+                    config->releasePlatform, _targetPlatform);
+        return false;
+    }
+    _kzqConfig = config;
+    // The store links and the app link read the channel from the client utilities.
+    ClientUtils::setChannel(config->releasePlatform, config->marketAppId);
+
+    // TODO(platform services): not built yet; a non-empty facebookAppId starts
+    // the Facebook SDK (FBConnectHelper::initFBSDK) here, first.
+    const RateConfig& rate = config->rateConfig;
+    if (rate.enableRate) {
+        RateHelper::getInstance()->init(rate.usesUntilPrompt, rate.eventsUntilPrompt, rate.daysUntilPrompt,
+                                        rate.daysUntilRemind, rate.promptAtLaunch);
+    }
+    if (config->enableLeaderboard) LeaderboardHelper::getInstance()->enable(true);
+    startAnalytics(*config);
+    const UMengShareConfig& share = config->umengShareConfig;
+    if (!share.appKey.empty()) {
+        UMengShareHelper::getInstance()->init(share.orient, share.appKey.c_str(), share.supportPlatforms,
+                                              share.platformAppIds, share.platformAppSecrets);
+    }
+    startAdManagers(*config);
+    startShopManagers(*config);
+    return true;
+}
+
+void KZQConfigMan::startAnalytics(const KZQConfig& config) {
+    if (!config.flurryAppKey.empty()) TrackHelper::startFlurrySession(config.flurryAppKey.c_str());
+    // Facebook analytics do not need the Facebook app id.
+    if (config.facebookConfig.enableAnalytics) TrackHelper::facebookAnalyticsInit();
+    if (!config.talkingGameAppId.empty()) {
+        // TalkingData reports the release channel by its name.
+        TrackHelper::startTalkingDataSession(config.talkingGameAppId.c_str(),
+                                             ReleasePlatform::getReleasePlatformName(config.releasePlatform).c_str());
+    }
+    const AppsFlyerConfig& appsFlyer = config.appsFlyerConfig;
+    if (!appsFlyer.devKey.empty()) {
+        TrackHelper::initAppsFlyer(appsFlyer.devKey, appsFlyer.marketAppId, appsFlyer.defaultCurrencyCode);
+    }
+}
+
+void KZQConfigMan::startAdManagers(const KZQConfig& config) {
+    // TODO(platform services): not built yet; for each of kAdPlatformAdMob,
+    // kAdPlatformAmazonAds (geographic location switched on first),
+    // kAdPlatformChartboost and kAdPlatformMoPub that supportAdPlatforms holds,
+    // its interstitial manager enters AdMan::_supportedAdMans under its
+    // getAdPlatform(). Until the managers exist only those registered
+    // beforehand start.
+    for (const auto& entry : AdMan::_supportedAdMans) entry.second->init();
+    // Ad locations mean something only to a network that shows ads.
+    if (AdMan::_supportedAdMans.empty()) return;
+    AdMan::_supportedAdLocations.insert(config.supportAdLocations.begin(), config.supportAdLocations.end());
+}
+
+void KZQConfigMan::startShopManagers(const KZQConfig& config) {
+    (void)config;
+    // TODO(platform services): not built yet; for each of the purchase platforms
+    // 2 to 8 that supportPurchasePlatforms holds, its provider's shop manager
+    // enters ShopMan::_supportedShopMans under its getPurchasePlatform().
+    // Until the managers exist only those registered beforehand start.
+    for (const auto& entry : ShopMan::_supportedShopMans) entry.second->init();
+    if (ShopMan* googlePlay = ShopMan::getSupportedShopMan(PurchasePlatform::kGooglePlay)) {
+        ShopMan::activateShopMan(googlePlay, true);
+    }
+}
+
+}  // namespace kzq
