@@ -139,6 +139,8 @@ ino_t fileIdentity(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // One line at a time, so the transcript and the log (standard error) keep their order when piped.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
