@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -99,8 +100,18 @@ bool RefServer::start(httplib::Server& server, int wantedPort, int& port, std::t
         problem_ = "the " + name + " cannot listen on " + kHost + ":" + std::to_string(wantedPort);
         return false;
     }
-    // The socket already listens, so connections made before the thread runs wait.
-    thread = std::thread([&server] { server.listen_after_bind(); });
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    thread = std::thread([&server, ended] {
+        server.listen_after_bind();
+        *ended = true;
+    });
+    // Until its loop runs, the server would not notice stop() and could never
+    // be joined.
+    while (!server.is_running() && !*ended) std::this_thread::yield();
+    if (*ended) {
+        problem_ = "the " + name + " stopped listening";
+        return false;
+    }
     return true;
 }
 
