@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 
@@ -45,9 +46,15 @@ TestHttpServer::TestHttpServer() : server_(new httplib::Server()) {
         ADD_FAILURE() << "test server: no port";
         return;
     }
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    // listen_after_bind accepts connections made before it runs (the socket
-    // already listens), so there is nothing to wait for here.
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    thread_ = std::thread([this, ended] {
+        server_->listen_after_bind();
+        *ended = true;
+    });
+    // Connections made before the loop runs wait in the listening socket, but
+    // a server stopped before its loop runs never notices and is never joined.
+    while (!server_->is_running() && !*ended) std::this_thread::yield();
+    if (*ended) ADD_FAILURE() << "test server: stopped listening";
 }
 
 TestHttpServer::~TestHttpServer() {
