@@ -12,7 +12,7 @@ namespace {
 struct Conversion {
     size_t begin = 0;
     size_t end = 0;
-    std::string spec;  // flags, width and precision, without '%' and length
+    std::string modifiers;  // flags, width and precision, without '%' and length
     char conversion = 0;
 };
 
@@ -53,7 +53,7 @@ bool readConversion(const std::string& text, size_t at, Conversion& out, bool& p
         out.end = i + 1;
         return true;
     }
-    const size_t specBegin = i;
+    const size_t modifiersBegin = i;
     while (i < text.size() && std::strchr("-+ #0", text[i]) != nullptr) ++i;
     const size_t widthBegin = i;
     i = skipDigits(text, i);
@@ -65,7 +65,7 @@ bool readConversion(const std::string& text, size_t at, Conversion& out, bool& p
         i = skipDigits(text, precisionBegin);
         if (!numberFits(text, precisionBegin, i)) return false;
     }
-    const size_t specEnd = i;
+    const size_t modifiersEnd = i;
     // Length modifiers are read and dropped: the argument's own type decides.
     while (i < text.size() && std::strchr("hlLqjzt", text[i]) != nullptr) ++i;
     if (i >= text.size()) return false;
@@ -73,7 +73,7 @@ bool readConversion(const std::string& text, size_t at, Conversion& out, bool& p
     if (!isIntegerConversion(conversion) && !isRealConversion(conversion) && conversion != 's') return false;
     out.begin = at;
     out.end = i + 1;
-    out.spec = text.substr(specBegin, specEnd - specBegin);
+    out.modifiers = text.substr(modifiersBegin, modifiersEnd - modifiersBegin);
     out.conversion = conversion;
     return true;
 }
@@ -98,7 +98,7 @@ bool parse(const std::string& text, std::initializer_list<SafeFormat::Arg> args,
 }
 
 std::string printOne(const Conversion& conversion, const SafeFormat::Arg& arg) {
-    std::string format = "%" + conversion.spec;
+    std::string format = "%" + conversion.modifiers;
     char buffer[2 * kMaxWidth + 64];
     int written = 0;
     switch (arg.kind()) {
