@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 
+#include "support/refserver/ListenThread.h"
 #include "support/refserver/WireCodec.h"
 
 namespace nettest {
@@ -46,15 +46,7 @@ TestHttpServer::TestHttpServer() : server_(new httplib::Server()) {
         ADD_FAILURE() << "test server: no port";
         return;
     }
-    auto ended = std::make_shared<std::atomic<bool>>(false);
-    thread_ = std::thread([this, ended] {
-        server_->listen_after_bind();
-        *ended = true;
-    });
-    // Connections made before the loop runs wait in the listening socket, but
-    // a server stopped before its loop runs never notices and is never joined.
-    while (!server_->is_running() && !*ended) std::this_thread::yield();
-    if (*ended) ADD_FAILURE() << "test server: stopped listening";
+    if (!testsupport::startListenThread(*server_, thread_)) ADD_FAILURE() << "test server: stopped listening";
 }
 
 TestHttpServer::~TestHttpServer() {

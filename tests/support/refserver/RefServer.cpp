@@ -2,12 +2,12 @@
 
 #include <httplib.h>
 
-#include <atomic>
 #include <ctime>
 #include <fstream>
 #include <sstream>
 
 #include "kzq/BuildSettings.h"
+#include "support/refserver/ListenThread.h"
 #include "support/refserver/RefReplies.h"
 #include "support/refserver/WireCodec.h"
 
@@ -100,15 +100,7 @@ bool RefServer::start(httplib::Server& server, int wantedPort, int& port, std::t
         problem_ = "the " + name + " cannot listen on " + kHost + ":" + std::to_string(wantedPort);
         return false;
     }
-    auto ended = std::make_shared<std::atomic<bool>>(false);
-    thread = std::thread([&server, ended] {
-        server.listen_after_bind();
-        *ended = true;
-    });
-    // Until its loop runs, the server would not notice stop() and could never
-    // be joined.
-    while (!server.is_running() && !*ended) std::this_thread::yield();
-    if (*ended) {
+    if (!startListenThread(server, thread)) {
         problem_ = "the " + name + " stopped listening";
         return false;
     }
