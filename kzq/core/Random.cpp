@@ -153,17 +153,13 @@ std::map<int, uint64_t>::const_iterator Random::i64RandomUniformSelect(const std
         [](uint64_t n) { return i64RandomUniform(n); }, weights.begin());
 }
 
-double Random::dRandomUniform1() {
-    return static_cast<double>(draw64() >> 11) * (1.0 / 9007199254740991.0);
-}
+double Random::dRandomUniform1() { return static_cast<double>(draw64() >> 11) * (1.0 / 9007199254740991.0); }
 
 double Random::dRandomUniform2() { return static_cast<double>(draw64() >> 11) * k2PowMinus53; }
 
 double Random::dRandomUniform3() { return 1.0 - static_cast<double>(draw64() >> 11) * k2PowMinus53; }
 
-double Random::dRandomUniform4() {
-    return (static_cast<double>(draw64() >> 12) + 0.5) * (1.0 / 4503599627370496.0);
-}
+double Random::dRandomUniform4() { return (static_cast<double>(draw64() >> 12) + 0.5) * (1.0 / 4503599627370496.0); }
 
 void Random::seed(uint64_t s) {
     SharedSource& source = shared();

@@ -123,14 +123,15 @@ TEST_F(SharedRandomTest, UniformDrawCoversEachValueEvenly) {
         ASSERT_LT(v, 10u);
         ++counts[v];
     }
-    for (int count : counts) EXPECT_NEAR(count, kDraws / 10, kDraws / 100);
+    for (int count : counts) EXPECT_NEAR(count, kDraws / 10.0, kDraws / 100.0);
 }
 
 TEST_F(SharedRandomTest, WeightedSelectFollowsTheRunningSum) {
     const std::vector<std::vector<uint32_t>> tables = {{3, 1}, {0, 0, 5}, {0, 0, 0}, {1}, {5, 0, 5}, {}};
     for (const auto& weights : tables) {
         for (int i = 0; i < 200; ++i) {
-            ASSERT_EQ(Random::i32RandomUniformSelect(weights), referenceSelect(weights)) << "table size " << weights.size();
+            ASSERT_EQ(Random::i32RandomUniformSelect(weights), referenceSelect(weights))
+                << "table size " << weights.size();
         }
     }
     Random::seed(kSeed);
