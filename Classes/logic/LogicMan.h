@@ -121,7 +121,8 @@ public:
 
     // --- machines and lobby ---
     bool canChooseSlot(int id) const;
-    // Enters an unlocked machine from the lobby (a new slot scene).
+    // Enters an unlocked machine from the lobby (a new slot scene). A machine
+    // whose slot scene cannot be built is left again at once: the lobby stays.
     void enterSlot(int id);
     void returnLobby();
     // The lobby page node of Game's lobbyId, or null.
@@ -239,7 +240,8 @@ private:
     LogicMan();
     ~LogicMan() override;
     void applyRateMessage();
-    // Back to the slot scene after a side game, when a machine is current.
+    // Back to the slot scene after a side game, when a machine is current;
+    // to the lobby (false) when its slot scene cannot be built.
     bool returnToSlotScene();
 
     std::deque<kzq::WEvent*> delayedEvents_;
