@@ -187,6 +187,7 @@ TEST_F(ModalLayerTest, AFlashPopupZoomsPulsesAndLeavesByItselfAfterItsShowTime) 
     popup->addChild(panel);
     popup->panel = panel;
     EXPECT_FALSE(popup->isPopIn());
+    popup->retain();  // looked at after it removed itself
     const double entered = tester.elapsed();
     scene->addChild(popup, 999);
     EXPECT_FLOAT_EQ(panel->getScale(), kzq::FlashModalLayer::kFlashScale);
@@ -206,6 +207,7 @@ TEST_F(ModalLayerTest, AFlashPopupZoomsPulsesAndLeavesByItselfAfterItsShowTime) 
     EXPECT_NEAR(journal[1].second - entered, 4.0, 1.0 / 60);
     EXPECT_EQ(journal[2].first, "exit");
     EXPECT_NEAR(journal[2].second - entered, 4.3, 1.0 / 60 + 1e-9);
+    popup->release();
 }
 
 TEST_F(ModalLayerTest, ASlidingPopupComesFromItsEdgeAndLeavesOnQuit) {
@@ -220,6 +222,7 @@ TEST_F(ModalLayerTest, ASlidingPopupComesFromItsEdgeAndLeavesOnQuit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.direction);
         SlideLayer* popup = SlideLayer::create(c.direction);
+        popup->retain();  // looked at after it removed itself
         scene->addChild(popup, 999);
         EXPECT_EQ(popup->getPosition(), c.offScreen);
         tester.advance(kzq::SlideModalLayer::kSlideSeconds);
@@ -228,6 +231,7 @@ TEST_F(ModalLayerTest, ASlidingPopupComesFromItsEdgeAndLeavesOnQuit) {
         tester.advance(kzq::SlideModalLayer::kSlideSeconds);
         EXPECT_EQ(popup->getParent() == nullptr, c.moves);
         if (popup->getParent() != nullptr) popup->removeFromParent();
+        popup->release();
         EXPECT_EQ(scene->getChildrenCount(), 0u);
     }
 }
@@ -235,6 +239,7 @@ TEST_F(ModalLayerTest, ASlidingPopupComesFromItsEdgeAndLeavesOnQuit) {
 TEST_F(ModalLayerTest, ASlidingFlashPopupSlidesInStaysAndSlidesOut) {
     std::vector<std::string> journal;
     SlideFlashLayer* popup = SlideFlashLayer::create(kzq::kSlideFromTop, &journal);
+    popup->retain();  // looked at after it removed itself
     scene->addChild(popup, 999);
     EXPECT_EQ(journal, (std::vector<std::string>{"willAppear"}));
     EXPECT_FLOAT_EQ(popup->getScale(), 1.0f);  // no zoom
@@ -245,6 +250,7 @@ TEST_F(ModalLayerTest, ASlidingFlashPopupSlidesInStaysAndSlidesOut) {
     EXPECT_EQ(journal.back(), "willDisappear");
     tester.advance(popup->disappearDuration);
     EXPECT_EQ(popup->getParent(), nullptr);
+    popup->release();
 
     journal.clear();
     SlideFlashLayer* stuck = SlideFlashLayer::create(7, &journal);
