@@ -241,6 +241,10 @@ private:
     void applyRateMessage();
     // Back to the slot scene after a side game, when a machine is current.
     bool returnToSlotScene();
+    // The end of a bonus game: reported, the stake cleared and, with a
+    // machine current, "kEventTypeBonusGameEnd" after a fresh slot scene
+    // (or on the running one).
+    void finishBonusGame(bool freshSlotScene);
 
     std::deque<kzq::WEvent*> delayedEvents_;
     std::deque<kzq::WEvent*> delayedLevelUpEvents_;
