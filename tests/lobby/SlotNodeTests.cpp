@@ -176,6 +176,17 @@ TEST_F(SlotPageTest, APlayButtonSendsTheChoiceOnceAndTurnsThePageOff) {
     EXPECT_EQ(engine::AudioEngine::getInstance()->countCalls(engine::AudioCall::Op::PLAY_EFFECT), 1u);
 }
 
+TEST_F(SlotPageTest, DraggingTheStripOverAPlayButtonChoosesNothing) {
+    unlockUpTo(12);
+    SlotNode* page = showPage(1);
+    ChoiceListener lobby(page, true);
+    const engine::Vec2 from = lobbytest::screenCentre(NodeFinder::findByName(tile(page, 2), "playBtn"));
+    tester.drag(from, engine::Vec2(from.x - 120, from.y), 12);
+    tester.advance(0.5);
+    EXPECT_TRUE(lobby.chosen.empty());
+    EXPECT_LT(offsetX(page), -100.0f);
+}
+
 TEST_F(SlotPageTest, ARefusedChoiceLeavesThePlayButtonsOn) {
     unlockUpTo(12);
     SlotNode* page = showPage(1);
