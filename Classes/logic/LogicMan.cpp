@@ -355,13 +355,14 @@ bool LogicMan::canChooseSlot(int id) const {
     return Game::getInstance()->unlockedSlots.count(id) != 0 && ConfigMan::getInstance()->getSlotConfig(id) != nullptr;
 }
 
-void LogicMan::enterSlot(int id) {
+bool LogicMan::enterSlot(int id) {
     Game* game = Game::getInstance();
-    if (!canChooseSlot(id)) return;
-    if (game->curSlotId != -1 && game->curSlotId != id) return;
-    if (!game->setCurSlotId(id)) return;
+    if (!canChooseSlot(id)) return false;
+    if (game->curSlotId != -1 && game->curSlotId != id) return false;
+    if (!game->setCurSlotId(id)) return false;
     replaceScene(SlotScene::scene(), true);
     EventMan::getInstance()->dispatchEvent(kEventTypeEnterSlot);
+    return true;
 }
 
 void LogicMan::returnLobby() {

@@ -121,8 +121,9 @@ public:
 
     // --- machines and lobby ---
     bool canChooseSlot(int id) const;
-    // Enters an unlocked machine from the lobby (a new slot scene).
-    void enterSlot(int id);
+    // Enters an unlocked machine from the lobby (a new slot scene); false, with
+    // nothing changed, for a machine that is locked, unknown or not the one open.
+    bool enterSlot(int id);
     void returnLobby();
     // The lobby page node of Game's lobbyId, or null.
     engine::Node* createSlotNode();
