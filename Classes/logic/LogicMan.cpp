@@ -355,13 +355,14 @@ bool LogicMan::canChooseSlot(int id) const {
     return Game::getInstance()->unlockedSlots.count(id) != 0 && ConfigMan::getInstance()->getSlotConfig(id) != nullptr;
 }
 
-void LogicMan::enterSlot(int id) {
+bool LogicMan::enterSlot(int id) {
     Game* game = Game::getInstance();
-    if (!canChooseSlot(id)) return;
-    if (game->curSlotId != -1 && game->curSlotId != id) return;
-    if (!game->setCurSlotId(id)) return;
+    if (!canChooseSlot(id)) return false;
+    if (game->curSlotId != -1 && game->curSlotId != id) return false;
+    if (!game->setCurSlotId(id)) return false;
     replaceScene(SlotScene::scene(), true);
     EventMan::getInstance()->dispatchEvent(kEventTypeEnterSlot);
+    return true;
 }
 
 void LogicMan::returnLobby() {
@@ -438,8 +439,10 @@ void LogicMan::startBonusGame() {
     engine::Director::getInstance()->purgeCachedData();
     engine::Scene* scene = game->curSlotConfig->createBonusScene();
     if (scene == nullptr) {
-        engine::log("error:LogicMan::startBonusGame, machine %d has no bonus game %d to show", game->curSlotId,
-                    game->curSlotConfig->bonusId);
+        engine::log("error:LogicMan::startBonusGame, machine %d has no bonus game %d to show; the slot scene stays",
+                    game->curSlotId, game->curSlotConfig->bonusId);
+        // Ended as a game that paid nothing, so the result queue goes on.
+        finishBonusGame(false);
         return;
     }
     replaceScene(scene, false);
@@ -452,11 +455,15 @@ bool LogicMan::returnToSlotScene() {
     return true;
 }
 
-void LogicMan::endBonusGame() {
+void LogicMan::endBonusGame() { finishBonusGame(true); }
+
+void LogicMan::finishBonusGame(bool freshSlotScene) {
     Game* game = Game::getInstance();
     Track::bonusGame(game->bonusWinCoins);
     game->lastWinCoins = 0;
-    if (returnToSlotScene()) EventMan::getInstance()->dispatchEvent(kEventTypeBonusGameEnd);
+    if (game->curSlotConfig == nullptr) return;
+    if (freshSlotScene) returnToSlotScene();
+    EventMan::getInstance()->dispatchEvent(kEventTypeBonusGameEnd);
 }
 
 void LogicMan::startDoubleWinGame() {
