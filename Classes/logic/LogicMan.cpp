@@ -360,7 +360,14 @@ bool LogicMan::enterSlot(int id) {
     if (!canChooseSlot(id)) return false;
     if (game->curSlotId != -1 && game->curSlotId != id) return false;
     if (!game->setCurSlotId(id)) return false;
-    replaceScene(SlotScene::scene(), true);
+    engine::Scene* scene = SlotScene::scene();
+    if (scene == nullptr) {
+        // The machine cannot be shown (the slot scene said why): the lobby stays.
+        engine::log("error:LogicMan::enterSlot, machine %d cannot be shown", id);
+        game->setCurSlotId(-1);
+        return false;
+    }
+    replaceScene(scene, true);
     EventMan::getInstance()->dispatchEvent(kEventTypeEnterSlot);
     return true;
 }
@@ -451,7 +458,14 @@ void LogicMan::startBonusGame() {
 
 bool LogicMan::returnToSlotScene() {
     if (Game::getInstance()->curSlotConfig == nullptr) return false;
-    replaceScene(SlotScene::scene(), false);
+    engine::Scene* scene = SlotScene::scene();
+    if (scene == nullptr) {
+        // The machine cannot be shown again (the slot scene said why): back to the lobby.
+        engine::log("error:LogicMan::returnToSlotScene, machine %d cannot be shown", Game::getInstance()->curSlotId);
+        returnLobby();
+        return false;
+    }
+    replaceScene(scene, false);
     return true;
 }
 
@@ -462,7 +476,7 @@ void LogicMan::finishBonusGame(bool freshSlotScene) {
     Track::bonusGame(game->bonusWinCoins);
     game->lastWinCoins = 0;
     if (game->curSlotConfig == nullptr) return;
-    if (freshSlotScene) returnToSlotScene();
+    if (freshSlotScene && !returnToSlotScene()) return;
     EventMan::getInstance()->dispatchEvent(kEventTypeBonusGameEnd);
 }
 
