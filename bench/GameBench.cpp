@@ -1,9 +1,13 @@
 // The game core at full speed: settled spins per second through the game flow
 // (charge, settlement, result queue played) on the built-in tuning for one
 // machine of each layout, and one save of a typical player (record, envelope,
-// atomic write).
+// atomic write), in full and as the game thread pays for the periodic one.
+// "allocs" counts heap allocations per settled spin.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "AllocationCounter.h"
 #include "kzq/core/Random.h"
 #include "logic/Game.h"
 #include "logic/LogicMan.h"
@@ -21,6 +25,7 @@ void settledSpins(benchmark::State& state, int machineId) {
     LogicMan* logic = LogicMan::getInstance();
     game->level = 20;  // the machine is open and the bets are middling
     testsupport::enterMachine(machineId);
+    const uint64_t allocationsBefore = benchsupport::allocationsOnThisThread();
     for (auto _ : state) {
         game->coins = 100000000;  // never out of coins
         if (logic->startSpin() != LogicMan::kSpinSettled) state.SkipWithError("spin refused");
@@ -29,6 +34,8 @@ void settledSpins(benchmark::State& state, int machineId) {
         }
         benchmark::DoNotOptimize(game->winCoins);
     }
+    const double allocations = static_cast<double>(benchsupport::allocationsOnThisThread() - allocationsBefore);
+    state.counters["allocs"] = benchmark::Counter(allocations / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -37,9 +44,8 @@ void BM_GameSpin4x5Lines50(benchmark::State& state) { settledSpins(state, 2); }
 void BM_GameSpin3x3Lines10(benchmark::State& state) { settledSpins(state, 3); }
 
 // A player some weeks in: free spins on a few machines, task and notification progress.
-void BM_SaveTypicalPlayer(benchmark::State& state) {
+void setUpTypicalPlayer(const std::string& path) {
     testsupport::resetGameCore();
-    testsupport::TempDir dir;
     Game* game = Game::getInstance();
     game->coins = 123456789;
     game->level = 37;
@@ -49,17 +55,32 @@ void BM_SaveTypicalPlayer(benchmark::State& state) {
     for (int task = 1; task <= 8; ++task) TaskMan::getInstance()->taskDatas[task] = TaskData(task % 3, task * 4);
     for (int note = 1; note <= 5; ++note)
         NotificationMan::getInstance()->notificationDatas[note].totalNotifyTimes = note;
+    LogicMan::getInstance()->setDataPath(path);
+}
+
+void BM_SaveTypicalPlayer(benchmark::State& state) {
+    testsupport::TempDir dir;
+    setUpTypicalPlayer(dir.file("save.data"));
     LogicMan* logic = LogicMan::getInstance();
-    logic->setDataPath(dir.file("save.data"));
     for (auto _ : state) {
         if (!logic->saveData()) state.SkipWithError("save failed");
     }
     state.SetItemsProcessed(state.iterations());
 }
 
+// What the 10 s periodic save costs the game thread, in wall time.
+void BM_PeriodicSave(benchmark::State& state) {
+    testsupport::TempDir dir;
+    setUpTypicalPlayer(dir.file("save.data"));
+    LogicMan* logic = LogicMan::getInstance();
+    for (auto _ : state) logic->periodSaveData(10.0f);
+    state.SetItemsProcessed(state.iterations());
+}
+
 BENCHMARK(BM_GameSpin3x5Lines25);
 BENCHMARK(BM_GameSpin4x5Lines50);
 BENCHMARK(BM_GameSpin3x3Lines10);
-BENCHMARK(BM_SaveTypicalPlayer);
+BENCHMARK(BM_SaveTypicalPlayer)->UseRealTime();
+BENCHMARK(BM_PeriodicSave)->UseRealTime();
 
 }  // namespace

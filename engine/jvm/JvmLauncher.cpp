@@ -15,6 +15,10 @@ constexpr const char* kMaxHeap = "-Xmx64m";
 // -Xrs: the host keeps its own SIGINT and SIGTERM handling.
 constexpr const char* kReduceSignals = "-Xrs";
 constexpr const char* kSerialGc = "-XX:+UseSerialGC";
+// The app's native library as the Java side loads it (System.loadLibrary). Its
+// code is linked into this process, which says so with JNI_OnLoad_quorvane
+// below; the two names must agree.
+constexpr const char* kNativeLibrary = "quorvane";
 
 std::mutex g_startMutex;
 bool g_running = false;
@@ -42,7 +46,8 @@ bool JvmLauncher::start(const Config& config) {
                                       "-Djava.class.path=" + joinClassPath(config.classPath),
                                       "-Dapp.dataDir=" + config.dataDir,
                                       "-Dapp.apkPath=" + config.apkPath,
-                                      "-Dapp.packageName=" + config.packageName};
+                                      "-Dapp.packageName=" + config.packageName,
+                                      std::string("-Dapp.nativeLibrary=") + kNativeLibrary};
     for (const auto& [name, value] : config.properties) texts.push_back("-D" + name + "=" + value);
     for (const std::string& option : config.options) texts.push_back(option);
 
@@ -77,3 +82,12 @@ bool JvmLauncher::isRunning() {
 }
 
 }  // namespace engine
+
+// Marks the app's native library as linked into the process: the Java side's
+// System.loadLibrary("quorvane") then binds its native methods to the exported
+// Java_... functions of this process (the executable exports its symbols).
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad_quorvane(JavaVM* vm, void* reserved) {
+    (void)vm;
+    (void)reserved;
+    return JNI_VERSION_1_8;
+}

@@ -1,5 +1,8 @@
 // Starts the one in-process Java virtual machine that stands in for the phone's
-// Java side, and hands it to the engine's Java bridge (engine::JniHelper).
+// Java side, and hands it to the engine's Java bridge (engine::JniHelper). The
+// app's native library is this process: the Java side loads it by the name in
+// "app.nativeLibrary", and its native methods bind to the process's exported
+// Java_... functions (executables that link this library export their symbols).
 #pragma once
 
 #include <string>

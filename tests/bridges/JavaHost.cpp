@@ -73,6 +73,11 @@ std::vector<std::string> callNamesOf(const char* classPath) {
     return stringsOf(names, names.callObject(classPath));
 }
 
+std::vector<std::string> nativeNamesOf(const char* classPath) {
+    engine::JniStaticMethod names("kzq/host/Natives", "nativeNamesOf", "(Ljava/lang/String;)[Ljava/lang/String;");
+    return stringsOf(names, names.callObject(classPath));
+}
+
 void BridgeTest::SetUp() {
     ASSERT_NE(kJvm, nullptr);
     engine::JniStaticMethod(kDevice, "reset", "()V").callVoid();

@@ -25,6 +25,9 @@ std::vector<RecordedCall> recordedCalls();
 std::vector<RecordedCall> recordedCalls(const std::string& name);
 // The call names of the public static methods of a Java class, sorted.
 std::vector<std::string> callNamesOf(const char* classPath);
+// The JNI names ("Java_kzq_googleiab_GoogleIAB_finishInit") of the native
+// methods of a Java class, sorted.
+std::vector<std::string> nativeNamesOf(const char* classPath);
 
 // Clears the answers and the recorded calls before each test.
 class BridgeTest : public ::testing::Test {

@@ -3,10 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/JniHelper.h"
 #include "engine/testing/LogCapture.h"
 #include "kzq/android/AndroidMailHelper.h"
 #include "kzq/android/AndroidUtils.h"
+#include "kzq/core/Thread.h"
+#include "kzq/core/WEventDispatchQueue.h"
+#include "kzq/platform/GooglePlayPurchaseHelper.h"
 #include "support/BridgeFallbacks.h"
 #include "support/TestJvm.h"
 
@@ -20,8 +26,18 @@ using ::testing::IsEmpty;
 
 TEST(AbsentJava, EveryBridgeFallsBackSilently) {
     ASSERT_NE(engine::JniHelper::getJavaVM(), nullptr);
+    kzq::Thread::recordMainThreadId();
     engine::testing::LogCapture log;
+    std::vector<std::string> answers;
+    kzq::GooglePlayPurchaseHelper* billing = kzq::GooglePlayPurchaseHelper::getInstance();
+    for (const char* type : {kzq::kEventTypeGooglePlayFinishInit, kzq::kEventTypeGooglePlayFinishQueryInventory,
+                             kzq::kEventTypeGooglePlayFinishPurchase, kzq::kEventTypeGooglePlayFinishConsume}) {
+        billing->addEventListener(type, &answers, [&answers](kzq::WEvent* event) { answers.push_back(event->type); });
+    }
     EXPECT_THAT(testsupport::bridgesNotAtFallback(), IsEmpty());
+    kzq::WEventDispatchQueue::getInstance().update(0.0f);
+    EXPECT_THAT(answers, IsEmpty());  // a service without its Java class never answers
+    billing->removeAllForListener(&answers);
     EXPECT_THAT(log.lines(), IsEmpty());
     JNIEnv* env = engine::JniHelper::getEnv();
     ASSERT_NE(env, nullptr);

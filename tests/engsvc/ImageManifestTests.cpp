@@ -108,11 +108,8 @@ TEST_F(ImageManifestTest, MissingFileGivesTheFallbackSilently) {
 }
 
 TEST_F(ImageManifestTest, ShippedManifestIsValid) {
-    // This file lies in tests/engsvc/ of the source tree; the manifest in resources/.
-    const std::string source = __FILE__;
-    const std::string root = source.substr(0, source.rfind("/tests/engsvc/"));
     engine::testing::LogCapture log;
-    ASSERT_TRUE(ImageManifest::loadFromFile(root + "/resources/image-manifest.json"));
+    ASSERT_TRUE(ImageManifest::loadFromFile(std::string(QUORVANE_RESOURCES_DIR) + "/image-manifest.json"));
     EXPECT_EQ(log.count("error:"), 0u);
     EXPECT_TRUE(ImageManifest::contains("img/ui/levelup/level_digit.png"));
 }

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "kzq/android/GoogleIABBridge.h"
 #include "kzq/android/IOBridge.h"
 #include "kzq/android/MailBridge.h"
 #include "kzq/android/QuitDialogBridge.h"
 #include "kzq/android/UtilsBridge.h"
+#include "kzq/platform/GooglePlayPurchase.h"
 
 namespace testsupport {
 namespace {
@@ -65,6 +67,27 @@ std::vector<std::string> bridgesNotAtFallback() {
         {"kzq_android_quitdialog_show",
          [] {
              kzq_android_quitdialog_show();
+             return true;
+         }},
+        // Billing calls return nothing; that no answer follows is seen by the caller.
+        {"kzq_android_googleiab_init",
+         [] {
+             kzq_android_googleiab_init(false);
+             return true;
+         }},
+        {"kzq_android_googleiab_queryInventory",
+         [] {
+             kzq_android_googleiab_queryInventory({"a"}, {"b"});
+             return true;
+         }},
+        {"kzq_android_googleiab_purchase",
+         [] {
+             kzq_android_googleiab_purchase("a", "inapp", "");
+             return true;
+         }},
+        {"kzq_android_googleiab_consume",
+         [] {
+             kzq_android_googleiab_consume(kzq::GooglePlayPurchase{});
              return true;
          }},
     };
