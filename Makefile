@@ -61,11 +61,10 @@ fuzz: deps build/fuzz/build.ninja
 	cmake --build build/fuzz -j $(JOBS)
 	@if [ "$(FUZZ_SECONDS)" != "0" ]; then scripts/run-fuzzers build/fuzz/fuzz $(FUZZ_SECONDS); fi
 
-# Only configured: clang-tidy reads the compile database, nothing is built.
-build/lint/build.ninja: | deps
-	CC=clang CXX=clang++ cmake -S . -B build/lint $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_FUZZ=ON
-
-lint: deps build/lint/build.ninja
+# Configured each time (nothing is built): clang-tidy reads the compile database,
+# which follows the source list.
+lint: deps
+	CC=clang CXX=clang++ cmake -S . -B build/lint $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_FUZZ=ON >/dev/null
 	scripts/lint build/lint $(JOBS)
 
 format:
