@@ -526,7 +526,9 @@ TEST_F(SceneFileTest, EveryViewFileBindsTheMembersAndSelectorsOfItsView) {
 TEST_F(SceneFileTest, EveryViewOpensRunsItsEntranceAndTakesTapsOnItsButtons) {
     for (const ViewCase& c : viewCases()) {
         SCOPED_TRACE(c.file);
+        // A row's owner binds the row's buttons, so it outlives the row, as in the game.
         engine::Node* ownerNode = c.owner ? c.owner(c.ownerFile, nullptr) : nullptr;
+        if (ownerNode != nullptr) ownerNode->retain();
         engine::Node* root = c.load(c.file, ownerNode);
         ASSERT_NE(root, nullptr);
         root->retain();  // looked at after a button may have closed it
@@ -540,6 +542,7 @@ TEST_F(SceneFileTest, EveryViewOpensRunsItsEntranceAndTakesTapsOnItsButtons) {
         }
         if (root->getParent() != nullptr) root->removeFromParent();
         root->release();
+        if (ownerNode != nullptr) ownerNode->release();
         step();
     }
 }
