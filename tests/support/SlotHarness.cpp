@@ -138,7 +138,9 @@ bool SlotHarness::runUntilStopped(int maxFrames) {
 bool SlotHarness::runUntilSpinEnabled(int maxFrames) {
     for (int frame = 0; frame < maxFrames; ++frame) {
         SlotScene* slot = scene();
-        if (slot != nullptr && slot->isSpinEnabled() && !slot->isReelsInMotion()) return true;
+        // Touches wait for a scene change to finish.
+        const bool settled = engine::Director::getInstance()->getRunningTransition() == nullptr;
+        if (slot != nullptr && settled && slot->isSpinEnabled() && !slot->isReelsInMotion()) return true;
         play(1);
     }
     return false;

@@ -56,7 +56,8 @@ public:
     bool endSideGame();
     // Frames until the reels stop (at most maxFrames); whether they did.
     bool runUntilStopped(int maxFrames = 3000);
-    // Frames until the scene's spin is enabled with the reels at rest (at most maxFrames).
+    // Frames until the scene's spin is enabled with the reels at rest and no
+    // scene change runs (at most maxFrames).
     bool runUntilSpinEnabled(int maxFrames = 3000);
 
     // Every spin's reels checked against Game's grid (reelsShowGrid) at the
