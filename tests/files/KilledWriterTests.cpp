@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "support/TempDir.h"
 #include "kzq/core/CommonUtils.h"
+#include "support/TempDir.h"
 
 namespace {
 
