@@ -74,6 +74,7 @@ void BM_PeriodicSave(benchmark::State& state) {
     setUpTypicalPlayer(dir.file("save.data"));
     LogicMan* logic = LogicMan::getInstance();
     for (auto _ : state) logic->periodSaveData(10.0f);
+    logic->waitForSaves();  // after the timed loop: the writes themselves are not the game thread's
     state.SetItemsProcessed(state.iterations());
 }
 
