@@ -221,6 +221,7 @@ bool LogicMan::isBigWin(int winMultiple, int lineCount) {
 }
 
 void LogicMan::checkDelayedEvent() {
+    ++delayedEventChecks_;
     std::deque<kzq::WEvent*>* queue = nullptr;
     if (!delayedEvents_.empty()) {
         queue = &delayedEvents_;

@@ -117,6 +117,8 @@ public:
     void onBigWin();
     void onJackpot();
     const std::deque<kzq::WEvent*>& getDelayedEvents() const { return delayedEvents_; }
+    // How often checkDelayedEvent has run (tests count the result queue's hand-overs).
+    uint64_t getDelayedEventChecks() const { return delayedEventChecks_; }
     const std::deque<kzq::WEvent*>& getDelayedLevelUpEvents() const { return delayedLevelUpEvents_; }
 
     // --- bets ---
@@ -261,6 +263,7 @@ private:
     std::deque<kzq::WEvent*> delayedEvents_;
     std::deque<kzq::WEvent*> delayedLevelUpEvents_;
     int enableAdLevel_ = 0;
+    uint64_t delayedEventChecks_ = 0;
     std::string dataPath_;
     std::string gatewayUrl_;
     // Set when an unreadable save file could not be moved aside: it is never
