@@ -187,8 +187,10 @@ public:
     // "/quorvane_", the channel's app word and store word, "_", the client
     // version and "/api.php".
     std::string getLogicServerUrl(const std::string& logicServer) const;
-    // Whether a gateway's "logicServer" may be used: an http or https URL with
-    // a host and no spaces, control or non-ASCII characters.
+    // Whether a gateway's "logicServer" may be used: a bare host with an
+    // optional port and path (used as plain HTTP), or the same behind "http://"
+    // or "https://"; no other scheme, no empty host, no spaces, control or
+    // non-ASCII characters.
     static bool isValidLogicServer(const std::string& logicServer);
     // The version popup's update button: the app's store page.
     void updateVersionOnSuggestion();
