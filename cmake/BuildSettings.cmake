@@ -52,5 +52,19 @@ set(QUORVANE_CHANNEL_KEY "频-道_配.置:占,位!密?钥~串+=*#%^&()[]{}<>" CA
 set(QUORVANE_CHANNEL_OFFSET "0x2B" CACHE STRING "Cipher offset byte of the channel configuration file")
 set(QUORVANE_CHANNEL_MASK "0x6E" CACHE STRING "Cipher mask byte of the channel configuration file")
 
+# File packs: the cipher keys and the offset and mask bytes of a pack's first 8
+# bytes (common header), of the rest of its header block (file header) and of
+# enciphered contents. The defaults are placeholders; packs are written by
+# tools/filepack with the same values.
+set(QUORVANE_FILEPACK_COMMON_HEADER_KEY "pack-common-header-placeholder" CACHE STRING "Cipher key of a pack's first 8 bytes")
+set(QUORVANE_FILEPACK_COMMON_HEADER_OFFSET "0x19" CACHE STRING "Cipher offset byte of a pack's first 8 bytes")
+set(QUORVANE_FILEPACK_COMMON_HEADER_MASK "0xE7" CACHE STRING "Cipher mask byte of a pack's first 8 bytes")
+set(QUORVANE_FILEPACK_FILE_HEADER_KEY "pack-file-header-placeholder00" CACHE STRING "Cipher key of a pack's file records")
+set(QUORVANE_FILEPACK_FILE_HEADER_OFFSET "0x4D" CACHE STRING "Cipher offset byte of a pack's file records")
+set(QUORVANE_FILEPACK_FILE_HEADER_MASK "0x92" CACHE STRING "Cipher mask byte of a pack's file records")
+set(QUORVANE_FILEPACK_CONTENT_KEY "pack-content-placeholder-00000" CACHE STRING "Cipher key of enciphered packed files")
+set(QUORVANE_FILEPACK_CONTENT_OFFSET "0x63" CACHE STRING "Cipher offset byte of enciphered packed files")
+set(QUORVANE_FILEPACK_CONTENT_MASK "0x2F" CACHE STRING "Cipher mask byte of enciphered packed files")
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
                ${CMAKE_BINARY_DIR}/generated/kzq/BuildSettings.h @ONLY)

@@ -360,7 +360,14 @@ bool LogicMan::enterSlot(int id) {
     if (!canChooseSlot(id)) return false;
     if (game->curSlotId != -1 && game->curSlotId != id) return false;
     if (!game->setCurSlotId(id)) return false;
-    replaceScene(SlotScene::scene(), true);
+    engine::Scene* scene = SlotScene::scene();
+    if (scene == nullptr) {
+        // The machine cannot be shown (the slot scene said why): the lobby stays.
+        engine::log("error:LogicMan::enterSlot, machine %d cannot be shown", id);
+        game->setCurSlotId(-1);
+        return false;
+    }
+    replaceScene(scene, true);
     EventMan::getInstance()->dispatchEvent(kEventTypeEnterSlot);
     return true;
 }
@@ -439,8 +446,10 @@ void LogicMan::startBonusGame() {
     engine::Director::getInstance()->purgeCachedData();
     engine::Scene* scene = game->curSlotConfig->createBonusScene();
     if (scene == nullptr) {
-        engine::log("error:LogicMan::startBonusGame, machine %d has no bonus game %d to show", game->curSlotId,
-                    game->curSlotConfig->bonusId);
+        engine::log("error:LogicMan::startBonusGame, machine %d has no bonus game %d to show; the slot scene stays",
+                    game->curSlotId, game->curSlotConfig->bonusId);
+        // Ended as a game that paid nothing, so the result queue goes on.
+        finishBonusGame(false);
         return;
     }
     replaceScene(scene, false);
@@ -449,15 +458,26 @@ void LogicMan::startBonusGame() {
 
 bool LogicMan::returnToSlotScene() {
     if (Game::getInstance()->curSlotConfig == nullptr) return false;
-    replaceScene(SlotScene::scene(), false);
+    engine::Scene* scene = SlotScene::scene();
+    if (scene == nullptr) {
+        // The machine cannot be shown again (the slot scene said why): back to the lobby.
+        engine::log("error:LogicMan::returnToSlotScene, machine %d cannot be shown", Game::getInstance()->curSlotId);
+        returnLobby();
+        return false;
+    }
+    replaceScene(scene, false);
     return true;
 }
 
-void LogicMan::endBonusGame() {
+void LogicMan::endBonusGame() { finishBonusGame(true); }
+
+void LogicMan::finishBonusGame(bool freshSlotScene) {
     Game* game = Game::getInstance();
     Track::bonusGame(game->bonusWinCoins);
     game->lastWinCoins = 0;
-    if (returnToSlotScene()) EventMan::getInstance()->dispatchEvent(kEventTypeBonusGameEnd);
+    if (game->curSlotConfig == nullptr) return;
+    if (freshSlotScene && !returnToSlotScene()) return;
+    EventMan::getInstance()->dispatchEvent(kEventTypeBonusGameEnd);
 }
 
 void LogicMan::startDoubleWinGame() {

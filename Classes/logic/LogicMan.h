@@ -122,7 +122,8 @@ public:
     // --- machines and lobby ---
     bool canChooseSlot(int id) const;
     // Enters an unlocked machine from the lobby (a new slot scene); false, with
-    // nothing changed, for a machine that is locked, unknown or not the one open.
+    // nothing changed, for a machine that is locked, unknown or not the one
+    // open, or whose slot scene cannot be built (the lobby then stays).
     bool enterSlot(int id);
     void returnLobby();
     // The lobby page node of Game's lobbyId, or null.
@@ -246,8 +247,13 @@ private:
     int offerUncollectedDailyBonus();
     // The daily-bonus popup on the running scene; false when none could be shown.
     bool showDailyBonusPopup();
-    // Back to the slot scene after a side game, when a machine is current.
+    // Back to the slot scene after a side game, when a machine is current;
+    // to the lobby (false) when its slot scene cannot be built.
     bool returnToSlotScene();
+    // The end of a bonus game: reported, the stake cleared and, with a
+    // machine current, "kEventTypeBonusGameEnd" after a fresh slot scene
+    // (or on the running one).
+    void finishBonusGame(bool freshSlotScene);
 
     std::deque<kzq::WEvent*> delayedEvents_;
     std::deque<kzq::WEvent*> delayedLevelUpEvents_;

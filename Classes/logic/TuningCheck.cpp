@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "logic/ConfigMan.h"
@@ -84,13 +87,53 @@ bool payTablesFit(const SlotPayTables& tables) {
     return true;
 }
 
+// A weighted draw adds its weights in 32 bits: they must not all be 0 and
+// their sum must fit.
+bool weightsDrawable(const std::vector<uint32_t>& weights) {
+    uint64_t sum = 0;
+    for (const uint32_t w : weights) sum += w;
+    return sum > 0 && sum <= UINT32_MAX;
+}
+
+bool everyListDrawable(const std::vector<std::vector<uint32_t>>& lists) {
+    return std::all_of(lists.begin(), lists.end(), weightsDrawable);
+}
+
+bool noNegativeEntry(const std::vector<int32_t>& values) {
+    return std::all_of(values.begin(), values.end(), [](int32_t v) { return v >= 0; });
+}
+
+// Ranges (low, high) of multiples of the total bet, each from lowest up.
+bool rangesFrom(const std::vector<std::pair<int32_t, int32_t>>& ranges, int32_t lowest) {
+    return std::all_of(ranges.begin(), ranges.end(),
+                       [lowest](const auto& range) { return range.first >= lowest && range.first <= range.second; });
+}
+
+// The multi-row game reads -1 as a bomb; no other value may be negative.
+bool multiRowValuesPayable(const std::vector<std::vector<int32_t>>& rows) {
+    return std::all_of(rows.begin(), rows.end(), [](const std::vector<int32_t>& row) {
+        return std::all_of(row.begin(), row.end(), [](int32_t v) { return v >= -1; });
+    });
+}
+
+// 36 candidates with multipliers that pay; the game draws from the first 36
+// weights, as unsigned values.
+bool jigsawFits(const ServerConfig& c) {
+    const std::vector<int32_t>& weights = c.jigsawBonusGameProbs;
+    if (c.jigsawBonusGamePayouts.size() < kJigsawCandidates || weights.size() < kJigsawCandidates) return false;
+    if (!noNegativeEntry(c.jigsawBonusGamePayouts) || !noNegativeEntry(weights)) return false;
+    return weightsDrawable(std::vector<uint32_t>(weights.begin(), weights.begin() + kJigsawCandidates));
+}
+
 bool hiloFits(const ServerConfig& c) {
     return !c.hiloBonusGamePayouts.empty() && c.hiloBonusGamePayouts.size() <= kHiloRows &&
-           c.hiloBonusGameProbs.size() == c.hiloBonusGamePayouts.size();
+           c.hiloBonusGameProbs.size() == c.hiloBonusGamePayouts.size() && weightsDrawable(c.hiloBonusGameProbs) &&
+           noNegativeEntry(c.hiloBonusGamePayouts);
 }
 
 bool chooseFits(const ServerConfig& c) {
-    return !c.chooseBonusGamePayouts.empty() && c.chooseBonusGameProbs.size() == c.chooseBonusGamePayouts.size();
+    return !c.chooseBonusGamePayouts.empty() && c.chooseBonusGameProbs.size() == c.chooseBonusGamePayouts.size() &&
+           weightsDrawable(c.chooseBonusGameProbs) && noNegativeEntry(c.chooseBonusGamePayouts);
 }
 
 bool matchTwoFits(const ServerConfig& c) {
@@ -101,7 +144,8 @@ bool matchTwoFits(const ServerConfig& c) {
         // Every pair shows twice and the level needs one more tile than pairs.
         if (pairs < 2 || pairs + 1 > kMatchTwoTiles[i]) return false;
     }
-    return true;
+    // A paying value of 0 would read as the next-level pair.
+    return everyListDrawable(c.matchTwoBonusGameProbs) && rangesFrom(c.matchTwoBonusGamePayouts, 1);
 }
 
 bool multiRowFits(const ServerConfig& c) {
@@ -113,7 +157,7 @@ bool multiRowFits(const ServerConfig& c) {
             return false;
         }
     }
-    return true;
+    return everyListDrawable(c.multiRowBonusGameProbs) && multiRowValuesPayable(c.multiRowBonusGamePayouts);
 }
 
 bool riskTakeFits(const ServerConfig& c) {
@@ -125,7 +169,7 @@ bool riskTakeFits(const ServerConfig& c) {
         if (ranges[i].first > ranges[i].second) return false;
         if (i > 0 && ranges[i].first < ranges[i - 1].first) return false;
     }
-    return true;
+    return weightsDrawable(c.riskTakeBonusGameProbs) && rangesFrom(ranges, 0);
 }
 
 bool rouletteFits(const ServerConfig& c) {
@@ -136,7 +180,7 @@ bool rouletteFits(const ServerConfig& c) {
     for (size_t w = 0; w < wheels; ++w) {
         if (c.rouletteBonusGameProbs[w].size() != kRouletteSlices[w]) return false;
     }
-    return true;
+    return everyListDrawable(c.rouletteBonusGameProbs) && rangesFrom(c.rouletteBonusGamePayouts, 0);
 }
 
 }  // namespace
@@ -157,18 +201,18 @@ std::vector<std::string> TuningCheck::repair(ServerConfig& config, const ServerC
                   "holds a negative interval");
     check.require(noNegativeValue(config.levelBonusCollectableInterval), "levelBonusCollectableInterval",
                   &ServerConfig::levelBonusCollectableInterval, "holds a negative interval");
-    check.require(matchTwoFits(config), "matchTwoBonusGameProbs", &ServerConfig::matchTwoBonusGameProbs,
+    const bool matchTwo = matchTwoFits(config);
+    check.require(matchTwo, "matchTwoBonusGameProbs", &ServerConfig::matchTwoBonusGameProbs,
                   "does not fit the match-two game");
-    check.require(matchTwoFits(config), "matchTwoBonusGamePayouts", &ServerConfig::matchTwoBonusGamePayouts,
+    check.require(matchTwo, "matchTwoBonusGamePayouts", &ServerConfig::matchTwoBonusGamePayouts,
                   "does not fit the match-two game");
-    check.require(chooseFits(config), "chooseBonusGameProbs", &ServerConfig::chooseBonusGameProbs,
+    const bool choose = chooseFits(config);
+    check.require(choose, "chooseBonusGameProbs", &ServerConfig::chooseBonusGameProbs, "does not fit the pick game");
+    check.require(choose, "chooseBonusGamePayouts", &ServerConfig::chooseBonusGamePayouts,
                   "does not fit the pick game");
-    check.require(chooseFits(config), "chooseBonusGamePayouts", &ServerConfig::chooseBonusGamePayouts,
-                  "does not fit the pick game");
-    check.require(hiloFits(config), "hiloBonusGameProbs", &ServerConfig::hiloBonusGameProbs,
-                  "does not fit the hi-lo game");
-    check.require(hiloFits(config), "hiloBonusGamePayouts", &ServerConfig::hiloBonusGamePayouts,
-                  "does not fit the hi-lo game");
+    const bool hilo = hiloFits(config);
+    check.require(hilo, "hiloBonusGameProbs", &ServerConfig::hiloBonusGameProbs, "does not fit the hi-lo game");
+    check.require(hilo, "hiloBonusGamePayouts", &ServerConfig::hiloBonusGamePayouts, "does not fit the hi-lo game");
     const bool riskTake = riskTakeFits(config);
     check.require(riskTake, "riskTakeBonusGameProbs", &ServerConfig::riskTakeBonusGameProbs,
                   "does not fit the risk-take game");
@@ -190,12 +234,10 @@ std::vector<std::string> TuningCheck::repair(ServerConfig& config, const ServerC
     check.require(!config.jackpotWinProbs.empty(), "jackpotWinProbs", &ServerConfig::jackpotWinProbs, "is empty");
     check.require(config.jigsawRequiredSpins >= 1, "jigsawRequiredSpins", &ServerConfig::jigsawRequiredSpins,
                   "is below 1");
-    const bool jigsaw = config.jigsawBonusGamePayouts.size() >= kJigsawCandidates &&
-                        config.jigsawBonusGameProbs.size() >= kJigsawCandidates;
+    const bool jigsaw = jigsawFits(config);
     check.require(jigsaw, "jigsawBonusGamePayouts", &ServerConfig::jigsawBonusGamePayouts,
-                  "holds fewer than 36 candidates");
-    check.require(jigsaw, "jigsawBonusGameProbs", &ServerConfig::jigsawBonusGameProbs,
-                  "holds fewer than 36 candidates");
+                  "does not fit the jigsaw game");
+    check.require(jigsaw, "jigsawBonusGameProbs", &ServerConfig::jigsawBonusGameProbs, "does not fit the jigsaw game");
     check.require(config.flameDuration >= 0, "flameDuration", &ServerConfig::flameDuration, "is negative");
     check.require(config.flameLength >= 0, "flameLength", &ServerConfig::flameLength, "is negative");
     check.require(config.flameTime >= 0, "flameTime", &ServerConfig::flameTime, "is negative");

@@ -1,19 +1,47 @@
 #include "view/VersionUpdatePopup.h"
 
+#include "engine/nodes/Label.h"
+#include "engine/ui/ControlButton.h"
+#include "kzq/core/Localization.h"
+#include "logic/LogicMan.h"
 #include "view/NodeFactory.h"
 
-VersionUpdatePopupLoader* VersionUpdatePopupLoader::getInstance() {
-    // TODO(screens): not built yet; the loader registers with the library's
-    // loader registry on first use.
-    static VersionUpdatePopupLoader instance;
-    return &instance;
+VersionUpdatePopup::VersionUpdatePopup() : ViewBinder(this, kClassName) {
+    popIn_ = true;
+    bindMember("updateBtn", updateBtn);
+    bindMember("closeBtn", closeBtn);
+    bindMember("labelUpdate", labelUpdate);
+    bindMember("title", title);
+    bindMember("content", content);
+    bindSelector("updateBtnCallBack", &VersionUpdatePopup::updateBtnCallBack);
+    bindSelector("closeBtnCallBack", &VersionUpdatePopup::closeBtnCallBack);
 }
 
-VersionUpdatePopup* VersionUpdatePopupLoader::loadNode(const char* file, engine::Ref* owner) {
-    (void)file;
-    (void)owner;
-    // TODO(screens): not built yet; the texts and the update and close buttons,
-    // read from the scene file, come with the screens. Until then the popup is
-    // an empty layer.
-    return createNode<VersionUpdatePopup>();
+VersionUpdatePopup* VersionUpdatePopup::create() { return createPopup<VersionUpdatePopup>(); }
+
+void VersionUpdatePopup::onLoaded() {
+    kzq::Localization* texts = kzq::Localization::getInstance();
+    labelUpdate->setString(texts->getLocalizedString("update.update"));
+    title->setString(texts->getLocalizedString("update.title"));
+    content->setString(texts->getLocalizedString("update.msg"));
+}
+
+void VersionUpdatePopup::setForce(bool force) {
+    force_ = force;
+    if (force && closeBtn != nullptr) closeBtn->setVisible(false);
+}
+
+void VersionUpdatePopup::updateBtnCallBack(engine::Ref*, engine::Control::EventType) {
+    if (force_) {
+        LogicMan::getInstance()->updateVersionOnForce();
+    } else {
+        LogicMan::getInstance()->updateVersionOnSuggestion();
+        removeFromParent();
+    }
+    playClick();
+}
+
+void VersionUpdatePopup::closeBtnCallBack(engine::Ref*, engine::Control::EventType) {
+    removeFromParent();
+    playClick();
 }

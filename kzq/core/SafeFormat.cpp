@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "kzq/core/Utf8.h"
+
 namespace kzq {
 
 namespace {
@@ -156,6 +158,11 @@ std::string SafeFormat::format(const std::string& text, std::initializer_list<Ar
     }
     out.append(text, at, std::string::npos);
     return out;
+}
+
+std::string SafeFormat::format(const std::string& text, std::initializer_list<Arg> args, size_t bufferSize) {
+    if (bufferSize == 0) return std::string();
+    return Utf8::cut(format(text, args), bufferSize - 1);
 }
 
 }  // namespace kzq

@@ -2,6 +2,7 @@
 // texts, server texts): only the conversions the caller expects are honoured.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -42,6 +43,9 @@ public:
     // arguments, "%n", or a lone "%" at the end. Fewer conversions than args is
     // allowed (a translation may leave a number out).
     static std::string format(const std::string& text, std::initializer_list<Arg> args);
+    // format() as a C buffer of bufferSize bytes holds it: at most
+    // bufferSize - 1 bytes, cut on a UTF-8 character boundary ("" for size 0).
+    static std::string format(const std::string& text, std::initializer_list<Arg> args, size_t bufferSize);
     // Whether format() would fill the text rather than return it as it stands.
     static bool accepts(const std::string& text, std::initializer_list<Arg> args);
 };

@@ -1,5 +1,10 @@
 #include "kzq/platform/ShopMan.h"
 
+#include <charconv>
+#include <cstdint>
+#include <utility>
+
+#include "engine/Log.h"
 #include "kzq/platform/ShopProduct.h"
 #include "kzq/platform/ShopVerifyPurchaseRes.h"
 
@@ -42,6 +47,8 @@ void ShopMan::activateShopMan(ShopMan* man, bool active) {
     }
 }
 
+void ShopMan::activateShopMan(int platform, bool active) { activateShopMan(getSupportedShopMan(platform), active); }
+
 void ShopMan::setPlayerLevel(int level) {
     _playerLevel = level;
     for (const auto& entry : _supportedShopMans) entry.second->checkActivate();
@@ -58,6 +65,45 @@ bool ShopMan::setShopReqToServerCallbacks(const std::map<int, ServerReqCallback>
         const auto found = callbacks.find(entry.first);
         if (found == callbacks.end()) return false;
         entry.second->serverRequestCallback_ = found->second;
+    }
+    return true;
+}
+
+bool ShopMan::getActiveShopMansWithProduct(const std::string& productId, std::vector<ShopMan*>& out) {
+    for (const auto& entry : _activeShopMans) {
+        if (entry.second->getProduct(productId) != nullptr) out.push_back(entry.second);
+    }
+    return !out.empty();
+}
+
+void ShopMan::getSupportedPurchasePlatforms(std::vector<int>& out) {
+    for (const auto& entry : _supportedShopMans) out.push_back(entry.second->getPurchasePlatform());
+}
+
+double ShopMan::parsePrice(const std::string& text) {
+    const size_t digit = text.find_first_of("0123456789");
+    if (digit == std::string::npos) return 0.0;
+    // Not strtod: the price must not depend on the process's locale.
+    double price = 0.0;
+    std::from_chars(text.data() + digit, text.data() + text.size(), price, std::chars_format::fixed);
+    return price;
+}
+
+void ShopMan::setProducts(std::vector<const ShopProduct*> products) {
+    products_ = std::move(products);
+    prices_.clear();
+    prices_.reserve(products_.size());
+    for (const ShopProduct* product : products_) prices_.push_back(parsePrice(product->price));
+}
+
+bool ShopMan::isSellable(const ShopProduct& product) {
+    if (product.productId.empty()) {
+        engine::log("error:ShopMan::isSellable, a product without a product id");
+        return false;
+    }
+    if (product.quantity > static_cast<uint32_t>(INT32_MAX)) {
+        engine::log("error:ShopMan::isSellable, product %s has a negative quantity", product.productId.c_str());
+        return false;
     }
     return true;
 }

@@ -48,8 +48,8 @@ public:
     // Whether the manager may sell: a server-request callback is installed and
     // the player's level reaches its activeLevel.
     virtual bool canActivate() const;
-    // Starts the provider's payment for the product; nothing by default.
-    virtual void doBuyProduct(const ShopProduct* product) { (void)product; }
+    // Starts the provider's payment for the product.
+    virtual void doBuyProduct(const ShopProduct* product) = 0;
     // The provider's part of the server's answers (ok: result code 0); nothing by default.
     virtual void onPostBeginPurchase(bool ok, const ShopBeginPurchaseRes* result) {
         (void)ok;
@@ -67,6 +67,8 @@ public:
     static ShopMan* getActiveShopMan(int platform);
     // Enters (true) or removes (false) the manager in the active map under its platform.
     static void activateShopMan(ShopMan* man, bool active);
+    // The same for the supported manager of platform; nothing when there is none.
+    static void activateShopMan(int platform, bool active);
     // Stores the player level, then checkActivate on every supported manager in id order.
     static void setPlayerLevel(int level);
     // doCheckUnfinishedPurchases on every active manager in id order.
@@ -75,6 +77,18 @@ public:
     // platform; false at the first one without a callback in the map (the
     // managers after it keep none).
     static bool setShopReqToServerCallbacks(const std::map<int, ServerReqCallback>& callbacks);
+    // Appends every active manager (ascending id) that sells productId to out;
+    // true when out is not empty afterwards.
+    static bool getActiveShopMansWithProduct(const std::string& productId, std::vector<ShopMan*>& out);
+    // Appends the purchase platform of every supported manager, ascending.
+    static void getSupportedPurchasePlatforms(std::vector<int>& out);
+    // A price text as a number: parsed from its first decimal digit ("$4.99"
+    // 4.99, "NT$30" 30, "1,000" 1); 0 for a text without a digit.
+    static double parsePrice(const std::string& text);
+    // Whether a configured product can be sold: it has a product id, and its
+    // quantity is no negative number read into the unsigned field (above
+    // 2^31 - 1). A product refused is named in an "error:" line.
+    static bool isSellable(const ShopProduct& product);
 
     // No products or canActivate false: deactivated and out of the active map;
     // otherwise activated and in it.
@@ -90,7 +104,12 @@ public:
     const ShopProduct* getProduct(const std::string& productId) const;
     const std::vector<const ShopProduct*>& getProducts() const { return products_; }
     const std::vector<double>& getPrices() const { return prices_; }
+    // The currency code of the first product of the last configuration.
     const std::string& getCurrency() const { return currency_; }
+    // The shop's icon where its configuration names one; "" otherwise.
+    const std::string& getIcon() const { return icon_; }
+    // The lowest player level at which the manager may become active.
+    int32_t getActiveLevel() const { return activeLevel_; }
 
     static std::map<int, ShopMan*> _supportedShopMans;
     static std::map<int, ShopMan*> _activeShopMans;
@@ -117,11 +136,16 @@ protected:
     bool sendToServer(const ShopServerReq& request) const;
     // The position of a product in the list, or -1.
     int indexOf(const std::string& productId) const;
+    // Installs the product list (pointers into the subclass's own records, in
+    // configuration order) and rebuilds the price list with it, one price per
+    // product read from its price text.
+    void setProducts(std::vector<const ShopProduct*> products);
 
     // Products in configuration order, owned by the subclass's configuration.
     std::vector<const ShopProduct*> products_;
     std::vector<double> prices_;
     std::string currency_;
+    std::string icon_;
     int32_t activeLevel_ = 0;
     // Until the game installs it no manager can sell.
     ServerReqCallback serverRequestCallback_;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "kzq/core/SafeFormat.h"
+#include "kzq/core/Utf8.h"
 
 namespace {
 
@@ -47,6 +48,34 @@ TEST(SafeFormatTest, ArgumentsOfEachKind) {
     const std::string longText(5000, 'x');
     EXPECT_EQ(SafeFormat::format("<%s>", {longText}), "<" + longText + ">");
     EXPECT_EQ(SafeFormat::format("", {1}), "");
+}
+
+// A text formatted into a fixed buffer keeps whole characters: "é" is two
+// bytes, "€" three, "😀" four.
+TEST(SafeFormatTest, TextCutToABufferEndsOnACharacterBoundary) {
+    struct Case {
+        const char* text;
+        size_t bufferSize;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"abc", 4, "abc"},
+        {"abcd", 4, "abc"},
+        {"ab\xc3\xa9", 4, "ab"},        // the two-byte character would need 4 bytes and the end
+        {"a\xc3\xa9", 4, "a\xc3\xa9"},  // it fits exactly
+        {"\xe2\x82\xac\xe2\x82\xac", 6, "\xe2\x82\xac"},
+        {"x\xf0\x9f\x98\x80", 5, "x"},
+        {"x\xf0\x9f\x98\x80", 6, "x\xf0\x9f\x98\x80"},
+        {"\x80\x80\x80\x80\x80", 3, "\x80\x80"},  // stray continuation bytes: cut at the limit
+        {"abc", 1, ""},
+        {"abc", 0, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SafeFormat::format(c.text, {}, c.bufferSize), c.expected) << c.text << " in " << c.bufferSize;
+    }
+    // The formatted text is cut, not the format.
+    EXPECT_EQ(SafeFormat::format("%d \xe2\x82\xac", {12345}, 8), "12345 ");
+    EXPECT_EQ(kzq::Utf8::cut("\"\xe6\xac\xa1\xe5\x85\xb3\"", 3), "\"");
 }
 
 }  // namespace

@@ -497,11 +497,7 @@ TEST_F(GameFlowTest, SideGamesEndOnlyIntoACurrentMachine) {
     logic->endDoubleWinGame(1, 1);
     logic->endJigsawBonusGame(1);
     EXPECT_TRUE(journal.names.empty());
-    // The bonus games are not built yet: starting one stays on the slot scene.
     game->curSlotConfig = config->getSlotConfig(1);
-    engine::testing::LogCapture log;
-    logic->startBonusGame();
-    EXPECT_TRUE(log.contains("error:LogicMan::startBonusGame"));
     // Free spins book their series.
     game->freeSpinWinCoins = 55;
     logic->startFreeSpin();
@@ -510,6 +506,32 @@ TEST_F(GameFlowTest, SideGamesEndOnlyIntoACurrentMachine) {
     logic->endFreeSpin();
     EXPECT_EQ(game->lastWinCoins, 0);
     EXPECT_EQ(journal.names, (std::vector<std::string>{kEventTypeFreeSpinStart, kEventTypeFreeSpinEnd}));
+}
+
+// A bonus id that gives no scene (no such game, or its scene file cannot be
+// read): an "error:" line, the slot scene stays, and the game ends as one
+// that paid nothing, so the slot scene hears its end and the queue goes on.
+TEST_F(GameFlowTest, ABonusGameWithoutASceneEndsOnTheSlotScene) {
+    engine::testing::EngineTester tester;
+    engine::Scene* slot = SlotScene::scene();
+    tester.runScene(slot);
+    testsupport::TrackJournal track;
+    EventJournal journal({kEventTypeBonusGameEnd});
+    SlotConfig* machine = config->getSlotConfig(1);
+    const int bonusId = machine->bonusId;
+    machine->bonusId = 99;
+    game->bonusWinCoins = 500;
+    game->lastWinCoins = 700;
+    engine::testing::LogCapture log;
+    logic->startBonusGame();
+    machine->bonusId = bonusId;
+    EXPECT_TRUE(log.contains("error:LogicMan::startBonusGame, machine 1 has no bonus game 99"));
+    EXPECT_EQ(journal.names, (std::vector<std::string>{kEventTypeBonusGameEnd}));
+    EXPECT_EQ(game->bonusWinCoins, 0);
+    EXPECT_EQ(game->lastWinCoins, 0);
+    EXPECT_EQ(track.named("bonusGame").at(0).at("winCoin"), "0.00");
+    tester.advance(1.0);
+    EXPECT_EQ(tester.runningScene(), slot);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ public:
     void onActivate() override { ++activations; }
     void onDeactivate() override { ++deactivations; }
     void doCheckUnfinishedPurchases() override { ++checks; }
+    void doBuyProduct(const kzq::ShopProduct*) override {}
 
     void sell(const kzq::ShopProduct* product) { products_.push_back(product); }
     void needLevel(int level) { activeLevel_ = level; }

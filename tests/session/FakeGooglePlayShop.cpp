@@ -10,12 +10,9 @@ void FakeGooglePlayShop::setShopConfig(const kzq::ShopConfig* config) {
     const auto* google = dynamic_cast<const kzq::GooglePlayShopConfig*>(config);
     if (google == nullptr || google->products.empty()) return;
     items = google->products;
-    products_.clear();
-    prices_.clear();
-    for (const kzq::GooglePlayProduct& item : items) {
-        products_.push_back(&item);
-        prices_.push_back(std::stod(item.price.substr(item.price.find_first_of("0123456789"))));
-    }
+    std::vector<const kzq::ShopProduct*> list;
+    for (const kzq::GooglePlayProduct& item : items) list.push_back(&item);
+    setProducts(list);
     currency_ = items.front().currency;
 }
 

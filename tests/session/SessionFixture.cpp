@@ -17,6 +17,7 @@
 #include "logic/LogicMan.h"
 #include "logic/PurchaseLedger.h"
 #include "support/GameFixture.h"
+#include "support/ViewFixture.h"
 
 namespace sessiontest {
 
@@ -34,6 +35,7 @@ void drain() { kzq::WEventDispatchQueue::getInstance().update(kFrame); }
 void SessionTest::SetUp() {
     ASSERT_TRUE(server.ok()) << server.problem();
     testsupport::resetGameCore();
+    testsupport::useGameAssets();  // the popups the session opens read their scene files
     kzq::Thread::recordMainThreadId();
     ASSERT_TRUE(kzq::HttpMan::getInstance()->init({{0, 4}, {1, 4}}));
     tester.runScene(engine::Scene::create());

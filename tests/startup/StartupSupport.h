@@ -28,6 +28,7 @@ public:
     void init() override { journal_->push_back(platform_); }
     void setShopConfig(const kzq::ShopConfig*) override {}
     int getPurchasePlatform() const override { return platform_; }
+    void doBuyProduct(const kzq::ShopProduct*) override {}
 
 private:
     int platform_;

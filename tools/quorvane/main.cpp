@@ -185,8 +185,12 @@ int main(int argc, char** argv) {
         std::printf("machine %d unlocks at level %d; played anyway for this run\n", machine, slot->unlockLevel);
         game->unlockedSlots.insert(machine);
     }
+    // The slot scene draws the reels it first shows from the shared random
+    // source; seeding again after it keeps a seeded run's spins the same as
+    // without the scene.
     logic->enterSlot(machine);
     host.frames(kSceneChangeFrames);
+    if (options.seeded) kzq::Random::seed(options.seed);
     std::printf("machine %d %s: %d x %d, %zu lines, bet level %d, %d lines played\n", machine, slot->name, slot->rows,
                 slot->reels, slot->scheme->lines.size(), game->betLevel, game->betLineCount);
 
