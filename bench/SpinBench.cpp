@@ -25,6 +25,9 @@ void spinMachine(benchmark::State& state, int machineId) {
     std::vector<GridCell> scatterCells, flameCells, expCells;
     GridCell jackpotCell, jigsawCell;
     const std::set<int> excluded;
+    // The first spin sizes the caller's result containers.
+    slot->spin(0, lines, grid, winMultiple, lineWins, bonusSymbolCount, bonusLines, wonFreeSpins, scatterCells,
+               jackpotCell, jigsawCell, flameCells, expCells, excluded);
     const uint64_t wordsBefore = kzq::Random::wordsDrawn();
     const uint64_t allocationsBefore = benchsupport::allocationsOnThisThread();
     for (auto _ : state) {

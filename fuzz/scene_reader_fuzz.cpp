@@ -1,5 +1,7 @@
 // Scene files from arbitrary bytes: reading, then a few frames of the timelines the
-// file starts, must neither crash nor trip a sanitizer, and free all it built.
+// file starts, must neither crash nor trip a sanitizer, and free all it built. The
+// library holds the game's view loaders too, so the game's own files (the seeds) read
+// into their views and bind their members.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,14 +15,16 @@
 #include "engine/reader/NodeLoaderLibrary.h"
 #include "engine/reader/SceneReader.h"
 #include "engine/reader/TimelineManager.h"
+#include "kzq/core/Thread.h"
+#include "kzq/ui/CustomCCBLibrary.h"
+#include "view/ViewCatalogue.h"
 
 namespace {
 
 engine::NodeLoaderLibrary* library() {
     static engine::NodeLoaderLibrary* shared = [] {
-        engine::NodeLoaderLibrary* made = engine::NodeLoaderLibrary::createDefault();
-        made->retain();
-        return made;
+        registerViewLoaders();
+        return kzq::CustomCCBLibrary::getLibrary();
     }();
     return shared;
 }
@@ -29,6 +33,7 @@ engine::NodeLoaderLibrary* library() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::setLogSink([](const std::string&) {});  // faulty files are expected
+    kzq::Thread::recordMainThreadId();
     library();
     engine::Director::getInstance()->reset();
     return 0;

@@ -147,6 +147,7 @@ void ConfigMan::setPayTables(const std::map<int32_t, std::map<int32_t, std::map<
             const auto table = machine->second.find(symbolId);
             if (table != machine->second.end()) symbol.payTable = table->second;
         }
+        slot.rebuildSpinTables();
     }
 }
 
@@ -159,6 +160,7 @@ void ConfigMan::setSymbolProbs(const std::vector<std::map<int32_t, std::map<int3
             // map; the spin engine logs and refuses to draw from it.
             slot.symbolProbs.push_back(weights == group.end() ? std::map<int32_t, uint32_t>{} : weights->second);
         }
+        slot.rebuildSpinTables();
     }
 }
 
@@ -216,7 +218,11 @@ void ConfigMan::setDailyBonusConfigs(const std::vector<int32_t>& types, const st
     dailyBonusPercents = percents;
 }
 
-void ConfigMan::addSlotConfig(const SlotConfig& config) { slotConfigs[config.id] = config; }
+void ConfigMan::addSlotConfig(const SlotConfig& config) {
+    SlotConfig& slot = slotConfigs[config.id];
+    slot = config;
+    slot.rebuildSpinTables();
+}
 
 void ConfigMan::addBonusConfig(const BonusConfig* config) {
     auto& slot = bonusConfigs[config->bonusId];

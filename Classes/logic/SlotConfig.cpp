@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
+#include <utility>
 
 #include "engine/Log.h"
 #include "kzq/core/Random.h"
@@ -12,6 +14,7 @@
 #include "logic/ConfigMan.h"
 #include "logic/Game.h"
 #include "logic/SchemeConfig.h"
+#include "logic/SlotSpinTables.h"
 
 namespace {
 
@@ -30,10 +33,61 @@ bool isExcluded(const std::set<int>& excluded, int id) { return !excluded.empty(
 
 const std::map<int32_t, int32_t> kNoPay;
 
-// The redraw sets of the engine.
-const std::set<int> kLetterAndPieceRedraw = {1, 2, 3, 4, 5, 6, 7, 8};
-const std::set<int> kFlameModeRedraw = {6, 7, 9, 10, 11};
-const std::set<int> kFlameRedraw = {1, 2, 3, 4, 5, 6, 7, 8, 11};
+// Pairs of starting cells settled once per spin (rows x rows of them).
+constexpr int kMaxPairs = 64;
+
+// Result maps of a spin keep their nodes from spin to spin: a thread's spare
+// nodes wait here, so a spin allocates nothing once the pools hold enough.
+// Filled for the largest machine when a tuning is applied.
+struct SpinScratch {
+    static constexpr size_t kPreparedNodes = 64;
+    static constexpr size_t kPreparedReels = 8;
+
+    std::vector<std::map<int, int>::node_type> lineNodes;
+    std::vector<std::map<int, std::vector<int>>::node_type> bonusNodes;
+    std::vector<GridCell> cells;  // letters or pieces to redraw
+    std::vector<uint8_t> used;    // cells planted by one insertSymbols
+
+    SpinScratch() {
+        lineNodes.reserve(kPreparedNodes);
+        bonusNodes.reserve(kPreparedNodes);
+        std::map<int, int> lines;
+        std::map<int, std::vector<int>> bonus;
+        for (size_t i = 0; i < kPreparedNodes; ++i) {
+            lines.emplace(static_cast<int>(i), 0);
+            bonus.emplace(static_cast<int>(i), std::vector<int>()).first->second.reserve(kPreparedReels);
+        }
+        while (!lines.empty()) lineNodes.push_back(lines.extract(lines.begin()));
+        while (!bonus.empty()) bonusNodes.push_back(bonus.extract(bonus.begin()));
+        cells.reserve(kPreparedNodes);
+        used.reserve(kPreparedNodes);
+    }
+};
+
+SpinScratch& spinScratch() {
+    static thread_local SpinScratch scratch;
+    return scratch;
+}
+
+// Moves every node of a result map into the spare pool.
+template <typename Map, typename Nodes>
+void recycleNodes(Map& map, Nodes& spare) {
+    while (!map.empty()) spare.push_back(map.extract(map.begin()));
+}
+
+// A spare node (or a new one when the pool is empty) keyed by key.
+template <typename Map>
+typename Map::node_type takeNode(std::vector<typename Map::node_type>& spare, int key) {
+    if (spare.empty()) {
+        Map one;
+        one.emplace(key, typename Map::mapped_type());
+        return one.extract(one.begin());
+    }
+    typename Map::node_type node = std::move(spare.back());
+    spare.pop_back();
+    node.key() = key;
+    return node;
+}
 
 }  // namespace
 
@@ -90,194 +144,217 @@ const std::map<int32_t, int32_t>& SlotConfig::payTableOf(int id) const {
     return it == symbols.end() ? kNoPay : it->second.payTable;
 }
 
-// The weight table of one group joined with the machine's symbols into one
-// flat array, built once per spin so the per-cell draws walk plain memory.
-class SymbolDraw {
-public:
-    SymbolDraw(const SlotConfig& slot, int group) : slot_(slot), group_(group) {
-        if (group < 0 || group >= static_cast<int>(slot.symbolProbs.size())) {
-            engine::log("error:SlotConfig::genSymbol, machine %d has no weight table for group %d", slot.id, group);
-            return;
-        }
-        const auto& table = slot.symbolProbs[static_cast<size_t>(group)];
-        if (table.empty()) {
-            engine::log("error:SlotConfig::genSymbol, machine %d has an empty weight table for group %d", slot.id,
-                        group);
-            return;
-        }
-        entries_.reserve(table.size());
-        // Both maps are in ascending id order: join them in one pass.
-        auto symbol = slot.symbols.begin();
-        for (const auto& [id, weight] : table) {
-            while (symbol != slot.symbols.end() && symbol->first < id) ++symbol;
-            Entry entry{weight, id, 1, 0, false};
-            if (symbol != slot.symbols.end() && symbol->first == id) {
-                entry.height = std::max(1, symbol->second.height);
-                entry.reelMask = symbol->second.reelMask;
-                entry.known = true;
-            } else {
-                engine::log("error:SlotConfig::genSymbol, machine %d has no symbol %d", slot.id, id);
-            }
-            entries_.push_back(entry);
-        }
-    }
+SlotSpinTablesHolder::SlotSpinTablesHolder() = default;
+SlotSpinTablesHolder::~SlotSpinTablesHolder() = default;
+SlotSpinTablesHolder::SlotSpinTablesHolder(const SlotSpinTablesHolder&) {}
+SlotSpinTablesHolder& SlotSpinTablesHolder::operator=(const SlotSpinTablesHolder&) {
+    tables.reset();
+    return *this;
+}
 
-    // The pay table of a symbol, looked up once per spin through a small
-    // direct table for the ids the grid can hold.
-    const std::map<int32_t, int32_t>& payTable(int symbolId) const {
-        const int slotIndex = paySlot(symbolId);
-        if (slotIndex < 0) return slot_.payTableOf(symbolId);
-        const std::map<int32_t, int32_t>*& cached = pays_[slotIndex];
-        if (cached == nullptr) cached = &slot_.payTableOf(symbolId);
-        return *cached;
-    }
+void SlotConfig::rebuildSpinTables() {
+    spinTables_.tables = std::make_unique<const SlotSpinTables>(*this);
+    spinScratch();  // the applying thread's node pools, before its first spin
+}
 
-    // One symbol for the reel: the weights (or, unweighted, a uniform draw)
-    // pick the starting entry, then the walk goes on cyclically in id order,
-    // at most once round the table. 0 when no entry is acceptable.
-    // height receives the drawn symbol's height (1 when none is drawn).
-    int draw(int reel, int heightLimit, const std::set<int>& excluded, bool weighted, int& height) const {
+const SlotSpinTables& SlotConfig::spinTables() const {
+    if (spinTables_.tables == nullptr) spinTables_.tables = std::make_unique<const SlotSpinTables>(*this);
+    return *spinTables_.tables;
+}
+
+namespace {
+
+// One spin's view of the machine: its tables, one group's weights and the
+// exclusions in that group's terms.
+struct SpinContext {
+    const SlotConfig& slot;
+    const SlotSpinTables& tables;
+    const SymbolGroupTable* group;  // null: nothing can be drawn
+
+    int draw(int reel, int heightLimit, const SymbolExclusion& excluded, int& height) const {
         height = 1;
-        if (entries_.empty()) return 0;
-        const uint32_t count = static_cast<uint32_t>(entries_.size());
-        size_t index = weighted ? Random::i32RandomUniformSelect(&entries_[0].weight, count, sizeof(Entry))
-                                : Random::i32RandomUniform(count - 1);
-        const unsigned reelBit = 1U << reel;
-        for (size_t tried = 0; tried < entries_.size(); ++tried) {
-            const Entry& entry = entries_[index];
-            if (entry.known && (entry.reelMask & reelBit) != 0 && (heightLimit <= 0 || entry.height <= heightLimit) &&
-                !isExcluded(excluded, entry.id)) {
-                height = entry.height;
-                return entry.id;
-            }
-            if (++index == entries_.size()) index = 0;
-        }
-        engine::log("error:SlotConfig::genSymbol, machine %d group %d has no symbol for reel %d", slot_.id, group_,
-                    reel);
-        return 0;
+        return group == nullptr ? 0 : group->draw(reel, heightLimit, excluded, true, height);
     }
-
-private:
-    struct Entry {
-        uint32_t weight;
-        int32_t id;
-        int32_t height;
-        uint32_t reelMask;
-        bool known;
-    };
-
-    // Ids 0 to 15 and 1000 to 1047 have a place in the direct pay table.
-    static int paySlot(int symbolId) {
-        if (symbolId >= 0 && symbolId < 16) return symbolId;
-        if (symbolId >= kSymbolOrdinaryFirst && symbolId < kSymbolOrdinaryFirst + 48) {
-            return 16 + symbolId - kSymbolOrdinaryFirst;
-        }
-        return -1;
+    SymbolExclusion exclusion(const std::set<int>& excluded) const {
+        return group == nullptr ? SymbolExclusion() : group->exclusion(excluded);
     }
-
-    const SlotConfig& slot_;
-    int group_;
-    std::vector<Entry> entries_;
-    mutable const std::map<int32_t, int32_t>* pays_[64] = {};
 };
 
-int SlotConfig::genSymbol(int group, int reel, bool weighted, int heightLimit, const std::set<int>& excluded) const {
-    const SymbolDraw table(*this, group);
-    int height = 1;
-    return table.draw(reel, heightLimit, excluded, weighted, height);
+// Writes symbol into the cell and its negated id into the cells above it.
+void placeSymbol(std::vector<int>& grid, int reels, int totalRows, int row, int reel, int symbol, int height) {
+    grid[static_cast<size_t>(row * reels + reel)] = symbol;
+    for (int above = row + 1; above < row + height && above < totalRows; ++above) {
+        grid[static_cast<size_t>(above * reels + reel)] = -symbol;
+    }
 }
 
-void SlotConfig::genSymbols(int group, std::vector<int>& grid, const std::set<int>& excluded) const {
-    genSymbols(SymbolDraw(*this, group), grid, excluded);
-}
-
-void SlotConfig::genSymbols(const SymbolDraw& table, std::vector<int>& grid, const std::set<int>& excluded) const {
-    const int totalRows = 2 * rows;
-    grid.assign(static_cast<size_t>(totalRows * reels), 0);
-    for (int row = 0; row < rows; ++row) {
-        for (int reel = 0; reel < reels; ++reel) {
-            int& cell = grid[static_cast<size_t>(row * reels + reel)];
-            if (cell != 0) continue;
+void redrawCells(const SpinContext& spin, std::vector<int>& grid, const GridCell* cells, size_t count,
+                 const SymbolExclusion& excluded) {
+    const int reels = spin.slot.reels;
+    const int totalRows = 2 * spin.slot.rows;
+    for (size_t i = 0; i < count; ++i) {
+        int row = cells[i].first;
+        const int reel = cells[i].second;
+        if (row < 0 || row >= totalRows || reel < 0 || reel >= reels) continue;
+        int remaining = spin.tables.height(std::abs(grid[static_cast<size_t>(row * reels + reel)]));
+        while (remaining > 0 && row < totalRows) {
             int height = 1;
-            const int symbol = table.draw(reel, 0, excluded, true, height);
-            cell = symbol;
-            for (int above = row + 1; above < row + height && above < totalRows; ++above) {
-                grid[static_cast<size_t>(above * reels + reel)] = -symbol;
-            }
+            const int symbol = spin.draw(reel, remaining, excluded, height);
+            placeSymbol(grid, reels, totalRows, row, reel, symbol, height);
+            remaining -= height;
+            row += height;
         }
     }
-    keepAtMostOne(table, grid, &isJackpotSymbol);
-    keepAtMostOne(table, grid, &isJigsawSymbol);
 }
 
-void SlotConfig::keepAtMostOne(const SymbolDraw& table, std::vector<int>& grid, bool (*matches)(int)) const {
-    std::vector<GridCell> found;
-    for (int index = 0; index < rows * reels; ++index) {
+// Keeps one of the matching cells of the window (drawn at random) when there
+// are two or more, and redraws the others.
+void keepOneOf(const SpinContext& spin, std::vector<int>& grid, bool (*matches)(int)) {
+    const int reels = spin.slot.reels;
+    const int cells = spin.slot.rows * reels;
+    std::vector<GridCell>& others = spinScratch().cells;
+    others.clear();
+    for (int index = 0; index < cells; ++index) {
         const int value = grid[static_cast<size_t>(index)];
-        if (value > 0 && matches(value)) found.emplace_back(index / reels, index % reels);
+        if (value > 0 && matches(value)) others.emplace_back(index / reels, index % reels);
     }
-    if (found.size() < 2) return;
-    const uint32_t keep = Random::i32RandomUniform(static_cast<uint32_t>(found.size() - 1));
-    found.erase(found.begin() + keep);
-    replaceSymbols(table, grid, found, kLetterAndPieceRedraw);
+    const uint32_t keep = Random::i32RandomUniform(static_cast<uint32_t>(others.size() - 1));
+    others.erase(others.begin() + keep);
+    const SymbolExclusion redraw = spin.group == nullptr ? SymbolExclusion() : spin.group->letterAndPieceRedraw;
+    redrawCells(spin, grid, others.data(), others.size(), redraw);
 }
 
-void SlotConfig::insertSymbols(std::vector<int>& grid, int symbolId, int count) const {
-    const int cells = rows * reels;
+// At most one jackpot letter and one jigsaw piece stay in the window.
+void keepAtMostOne(const SpinContext& spin, std::vector<int>& grid) {
+    const int cells = spin.slot.rows * spin.slot.reels;
+    int letters = 0;
+    int pieces = 0;
+    for (int index = 0; index < cells; ++index) {
+        const int value = grid[static_cast<size_t>(index)];
+        letters += isJackpotSymbol(value) ? 1 : 0;
+        pieces += value == kSymbolJigsaw ? 1 : 0;
+    }
+    if (letters >= 2) keepOneOf(spin, grid, &isJackpotSymbol);
+    // The letters' redraw plants no piece, so the count still holds.
+    if (pieces >= 2) keepOneOf(spin, grid, &isJigsawSymbol);
+}
+
+void fillWindow(const SpinContext& spin, std::vector<int>& grid, const SymbolExclusion& excluded) {
+    const int rows = spin.slot.rows;
+    const int reels = spin.slot.reels;
+    const int totalRows = 2 * rows;
+    grid.assign(static_cast<size_t>(std::max(0, totalRows * reels)), 0);
+    for (int row = 0; row < rows; ++row) {
+        for (int reel = 0; reel < reels; ++reel) {
+            if (grid[static_cast<size_t>(row * reels + reel)] != 0) continue;
+            int height = 1;
+            const int symbol = spin.draw(reel, 0, excluded, height);
+            placeSymbol(grid, reels, totalRows, row, reel, symbol, height);
+        }
+    }
+    keepAtMostOne(spin, grid);
+}
+
+void plantSymbols(const SlotConfig& slot, const SlotSpinTables& tables, std::vector<int>& grid, int symbolId,
+                  int count) {
+    const int cells = slot.rows * slot.reels;
     if (cells <= 0 || count <= 0) return;
-    if (symbols.find(symbolId) == symbols.end()) {
-        engine::log("error:SlotConfig::insertSymbols, machine %d has no symbol %d", id, symbolId);
+    if (!tables.has(symbolId)) {
+        engine::log("error:SlotConfig::insertSymbols, machine %d has no symbol %d", slot.id, symbolId);
         return;
     }
-    const int height = symbolHeight(symbolId);
+    const int height = tables.height(symbolId);
     const int last = cells - 1;
-    std::vector<bool> used(static_cast<size_t>(cells), false);
+    std::vector<uint8_t>& used = spinScratch().used;
+    used.assign(static_cast<size_t>(cells), 0);
     for (int copy = 0; copy < count; ++copy) {
         int cell = static_cast<int>(Random::i32RandomUniform(static_cast<uint32_t>(last)));
         bool found = false;
         for (int examined = 0; examined < cells; ++examined) {
             const int value = grid[static_cast<size_t>(cell)];
-            if (!used[static_cast<size_t>(cell)] && value >= 0 && symbolHeight(value) == height) {
+            if (used[static_cast<size_t>(cell)] == 0 && value >= 0 && tables.height(value) == height) {
                 found = true;
                 break;
             }
             cell = cell == last ? 0 : cell + 1;
         }
         if (!found) return;  // the window has no room: plant nothing more
-        used[static_cast<size_t>(cell)] = true;
-        grid[static_cast<size_t>(cell)] = symbolId;
-        const int row = cell / reels;
-        const int reel = cell % reels;
-        for (int above = row + 1; above < row + height && above < 2 * rows; ++above) {
-            grid[static_cast<size_t>(above * reels + reel)] = -symbolId;
-        }
+        used[static_cast<size_t>(cell)] = 1;
+        placeSymbol(grid, slot.reels, 2 * slot.rows, cell / slot.reels, cell % slot.reels, symbolId, height);
     }
+}
+
+// The line's multiplier (symbol part plus wild part); length gets the run length.
+int lineMultiplier(const SlotSpinTables& tables, const int* grid, const int32_t* cells, int reels, int& length) {
+    int runSymbol = std::abs(grid[cells[0]]);
+    length = 0;
+    if (isSpecialSymbol(runSymbol)) return 0;
+    length = 1;
+    int wilds = runSymbol == kSymbolWild ? 1 : 0;
+    for (int reel = 1; reel < reels; ++reel) {
+        const int symbol = std::abs(grid[cells[reel]]);
+        if (isSpecialSymbol(symbol)) break;
+        if (runSymbol != kSymbolWild && symbol != runSymbol && symbol != kSymbolWild) break;
+        if (symbol == kSymbolWild) {
+            ++wilds;
+        } else if (runSymbol == kSymbolWild) {
+            runSymbol = symbol;
+        }
+        ++length;
+    }
+    int multiplier = 0;
+    if (runSymbol != kSymbolWild) multiplier += std::max(0, tables.pay(runSymbol, length));
+    if (wilds >= 1) multiplier += std::max(0, tables.pay(kSymbolWild, wilds));
+    return multiplier;
+}
+
+// What the first two reels of a pair of cells settle: a run that cannot pass
+// the second reel, with its length and multiplier; or nothing (kGoesOn).
+struct PairOutcome {
+    static constexpr int kGoesOn = -1;
+    int length;
+    int multiplier;
+};
+
+PairOutcome pairOutcome(const SlotSpinTables& tables, const int* grid, const int32_t* cells) {
+    PairOutcome outcome{PairOutcome::kGoesOn, 0};
+    const int first = std::abs(grid[cells[0]]);
+    if (isSpecialSymbol(first)) {
+        outcome.length = 0;
+        return outcome;
+    }
+    const int second = std::abs(grid[cells[1]]);
+    const bool goesOn = !isSpecialSymbol(second) && (first == kSymbolWild || second == first || second == kSymbolWild);
+    if (goesOn) return outcome;
+    outcome.length = 1;
+    outcome.multiplier =
+        first == kSymbolWild ? std::max(0, tables.pay(kSymbolWild, 1)) : std::max(0, tables.pay(first, 1));
+    return outcome;
+}
+
+}  // namespace
+
+int SlotConfig::genSymbol(int group, int reel, bool weighted, int heightLimit, const std::set<int>& excluded) const {
+    const SymbolGroupTable* table = spinTables().group(group);
+    int height = 1;
+    return table == nullptr ? 0 : table->draw(reel, heightLimit, table->exclusion(excluded), weighted, height);
+}
+
+void SlotConfig::genSymbols(int group, std::vector<int>& grid, const std::set<int>& excluded) const {
+    const SlotSpinTables& tables = spinTables();
+    const SpinContext spin{*this, tables, tables.group(group)};
+    fillWindow(spin, grid, spin.exclusion(excluded));
+}
+
+void SlotConfig::insertSymbols(std::vector<int>& grid, int symbolId, int count) const {
+    plantSymbols(*this, spinTables(), grid, symbolId, count);
 }
 
 void SlotConfig::replaceSymbols(int group, std::vector<int>& grid, const std::vector<GridCell>& cells,
                                 const std::set<int>& excluded) const {
-    replaceSymbols(SymbolDraw(*this, group), grid, cells, excluded);
-}
-
-void SlotConfig::replaceSymbols(const SymbolDraw& table, std::vector<int>& grid, const std::vector<GridCell>& cells,
-                                const std::set<int>& excluded) const {
-    const int totalRows = 2 * rows;
-    for (const GridCell& cell : cells) {
-        int row = cell.first;
-        const int reel = cell.second;
-        if (row < 0 || row >= totalRows || reel < 0 || reel >= reels) continue;
-        int remaining = symbolHeight(std::abs(grid[static_cast<size_t>(row * reels + reel)]));
-        while (remaining > 0 && row < totalRows) {
-            int height = 1;
-            const int symbol = table.draw(reel, remaining, excluded, true, height);
-            grid[static_cast<size_t>(row * reels + reel)] = symbol;
-            for (int above = row + 1; above < row + height && above < totalRows; ++above) {
-                grid[static_cast<size_t>(above * reels + reel)] = -symbol;
-            }
-            remaining -= height;
-            row += height;
-        }
-    }
+    const SlotSpinTables& tables = spinTables();
+    const SpinContext spin{*this, tables, tables.group(group)};
+    redrawCells(spin, grid, cells.data(), cells.size(), spin.exclusion(excluded));
 }
 
 bool SlotConfig::jackpotLetterWeights(uint32_t (&weights)[5]) const {
@@ -314,76 +391,62 @@ bool SlotConfig::jackpotLetterWeights(uint32_t (&weights)[5]) const {
     return true;
 }
 
-int SlotConfig::chooseJackpotLetter() const {
+namespace {
+
+int chooseJackpotLetter(const SlotConfig& slot) {
     uint32_t weights[5];
-    if (!jackpotLetterWeights(weights)) return 1 + static_cast<int>(Random::i32RandomUniform(4));
+    if (!slot.jackpotLetterWeights(weights)) return 1 + static_cast<int>(Random::i32RandomUniform(4));
     return 1 + static_cast<int>(Random::i32RandomUniformSelect(weights, 5, sizeof(uint32_t)));
 }
 
-void SlotConfig::plantSpecialSymbol(std::vector<int>& grid, const std::set<int>& excluded) const {
+void plantSpecialSymbol(const SlotConfig& slot, const SlotSpinTables& tables, std::vector<int>& grid,
+                        const std::set<int>& excluded) {
     const ConfigMan* config = ConfigMan::getInstance();
     if (!isExcluded(excluded, kSymbolFlame) && chanceMet(config->flameSymbolProb)) {
-        insertSymbols(grid, kSymbolFlame, 1);
+        plantSymbols(slot, tables, grid, kSymbolFlame, 1);
         return;
     }
     if (!isExcluded(excluded, kSymbolJackpot1) && chanceMet(config->jackpotSymbolProb)) {
-        insertSymbols(grid, chooseJackpotLetter(), 1);
+        plantSymbols(slot, tables, grid, chooseJackpotLetter(slot), 1);
         return;
     }
     if (!isExcluded(excluded, kSymbolJigsaw)) {
         if (config->jigsawRequiredSpins <= 0) {
             engine::log("error:SlotConfig::spin, jigsawRequiredSpins %d is below 1", config->jigsawRequiredSpins);
         } else if (chanceMet(12000 / config->jigsawRequiredSpins)) {
-            insertSymbols(grid, kSymbolJigsaw, 1);
+            plantSymbols(slot, tables, grid, kSymbolJigsaw, 1);
             return;
         }
     }
     if (!isExcluded(excluded, kSymbolExp)) {
         const int count = static_cast<int>(Random::i32RandomUniformSelect(config->expSymbolProbs));
-        if (count > 0) insertSymbols(grid, kSymbolExp, count);
+        if (count > 0) plantSymbols(slot, tables, grid, kSymbolExp, count);
     }
 }
 
-int SlotConfig::lineMultiplier(const SymbolDraw& table, const std::vector<int>& grid,
-                               const std::vector<int32_t>& lineRows, int& length) const {
-    auto cellOf = [&](int reel) {
-        return std::abs(grid[static_cast<size_t>(lineRows[static_cast<size_t>(reel)] * reels + reel)]);
-    };
-    int runSymbol = cellOf(0);
-    length = 0;
-    if (isSpecialSymbol(runSymbol)) return 0;
-    length = 1;
-    int wilds = runSymbol == kSymbolWild ? 1 : 0;
-    for (int reel = 1; reel < reels; ++reel) {
-        const int symbol = cellOf(reel);
-        if (isSpecialSymbol(symbol)) break;
-        if (runSymbol != kSymbolWild && symbol != runSymbol && symbol != kSymbolWild) break;
-        if (symbol == kSymbolWild) {
-            ++wilds;
-        } else if (runSymbol == kSymbolWild) {
-            runSymbol = symbol;
-        }
-        ++length;
-    }
-    int multiplier = 0;
-    if (runSymbol != kSymbolWild) multiplier += std::max(0, lookupPay(table.payTable(runSymbol), length));
-    if (wilds >= 1) multiplier += std::max(0, lookupPay(table.payTable(kSymbolWild), wilds));
-    return multiplier;
-}
+}  // namespace
 
 void SlotConfig::spin(int group, int lineCount, std::vector<int>& reelSymbols, int& winMultiple,
                       std::map<int, int>& lineWins, int& bonusSymbolCount, std::map<int, std::vector<int>>& bonusLines,
                       int& wonFreeSpins, std::vector<GridCell>& scatterCells, GridCell& jackpotSymbolCell,
                       GridCell& jigsawSymbolCell, std::vector<GridCell>& flameCells, std::vector<GridCell>& expCells,
                       const std::set<int>& excluded) const {
-    const SymbolDraw table(*this, group);
-    genSymbols(table, reelSymbols, excluded);
-    plantSpecialSymbol(reelSymbols, excluded);
+    const SlotSpinTables& tables = spinTables();
+    const SpinContext spin{*this, tables, tables.group(group)};
+    fillWindow(spin, reelSymbols, spin.exclusion(excluded));
+    plantSpecialSymbol(*this, tables, reelSymbols, excluded);
 
+    // The cell lists take the whole window once, so later spins never grow them.
+    const size_t windowCells = static_cast<size_t>(std::max(0, rows * reels));
+    for (std::vector<GridCell>* list : {&scatterCells, &flameCells, &expCells}) {
+        if (list->capacity() < windowCells) list->reserve(windowCells);
+    }
+
+    SpinScratch& scratch = spinScratch();
     winMultiple = 0;
-    lineWins.clear();
+    recycleNodes(lineWins, scratch.lineNodes);
     bonusSymbolCount = 0;
-    bonusLines.clear();
+    recycleNodes(bonusLines, scratch.bonusNodes);
     wonFreeSpins = 0;
     scatterCells.clear();
     jackpotSymbolCell = GridCell(-1, -1);
@@ -391,82 +454,113 @@ void SlotConfig::spin(int group, int lineCount, std::vector<int>& reelSymbols, i
     flameCells.clear();
     expCells.clear();
 
-    // Scan the window.
-    std::vector<GridCell> scatters;
-    for (int index = 0; index < rows * reels; ++index) {
-        const GridCell cell(index / reels, index % reels);
-        switch (std::abs(reelSymbols[static_cast<size_t>(index)])) {
-            case kSymbolScatter: scatters.push_back(cell); break;
-            case kSymbolJackpot1:
-            case kSymbolJackpot2:
-            case kSymbolJackpot3:
-            case kSymbolJackpot4:
-            case kSymbolJackpot5: jackpotSymbolCell = cell; break;
-            case kSymbolFlame: flameCells.push_back(cell); break;
-            case kSymbolExp: expCells.push_back(cell); break;
-            case kSymbolJigsaw: jigsawSymbolCell = cell; break;
-            default: break;
+    // Scan the window; the scatters go straight to their output, which keeps
+    // them only when free spins are won.
+    const int* cellValue = reelSymbols.data();
+    for (int row = 0; row < rows; ++row) {
+        for (int reel = 0; reel < reels; ++reel, ++cellValue) {
+            switch (std::abs(*cellValue)) {
+                case kSymbolScatter: scatterCells.emplace_back(row, reel); break;
+                case kSymbolJackpot1:
+                case kSymbolJackpot2:
+                case kSymbolJackpot3:
+                case kSymbolJackpot4:
+                case kSymbolJackpot5: jackpotSymbolCell = GridCell(row, reel); break;
+                case kSymbolFlame: flameCells.emplace_back(row, reel); break;
+                case kSymbolExp: expCells.emplace_back(row, reel); break;
+                case kSymbolJigsaw: jigsawSymbolCell = GridCell(row, reel); break;
+                default: break;
+            }
         }
     }
 
     const bool flameMode = Game::getInstance()->flameMode;
+    const SymbolExclusion flameModeRedraw = spin.group == nullptr ? SymbolExclusion() : spin.group->flameModeRedraw;
 
     // Free spins.
-    const auto& scatterPays = payTableOf(kSymbolScatter);
-    const int scatterCount = static_cast<int>(scatters.size());
-    const int freeSpins = lookupPay(scatterPays, scatterCount);
+    const int scatterCount = static_cast<int>(scatterCells.size());
+    const int freeSpins = tables.pay(kSymbolScatter, scatterCount);
     if (freeSpins > 0) {
         if (flameMode) {
             // Leave one scatter fewer than the fewest that pay.
-            const int fewestPaying = scatterPays.begin()->first;
-            const int redraw = std::clamp(scatterCount - fewestPaying + 1, 0, scatterCount);
-            replaceSymbols(table, reelSymbols, std::vector<GridCell>(scatters.begin(), scatters.begin() + redraw),
-                           kFlameModeRedraw);
+            const int redraw = std::clamp(scatterCount - tables.scatterFewest() + 1, 0, scatterCount);
+            redrawCells(spin, reelSymbols, scatterCells.data(), static_cast<size_t>(redraw), flameModeRedraw);
+            scatterCells.clear();
         } else {
             wonFreeSpins = freeSpins;
-            scatterCells = scatters;
             if (!flameCells.empty()) {
-                replaceSymbols(table, reelSymbols, flameCells, kFlameRedraw);
+                const SymbolExclusion flameRedraw = spin.group == nullptr ? SymbolExclusion() : spin.group->flameRedraw;
+                redrawCells(spin, reelSymbols, flameCells.data(), flameCells.size(), flameRedraw);
                 flameCells.clear();
             }
         }
+    } else {
+        scatterCells.clear();
     }
 
-    const int lineTotal = scheme != nullptr ? static_cast<int>(scheme->lines.size()) : 0;
+    const int lineTotal = tables.lineCount();
     if (lineCount > lineTotal) {
         engine::log("error:SlotConfig::spin, machine %d has %d lines, %d requested", id, lineTotal, lineCount);
         lineCount = lineTotal;
     }
+    const int* grid = reelSymbols.data();
 
-    // Bonus lines.
-    for (int line = 0; line < lineCount; ++line) {
-        const auto& lineRows = scheme->lines[static_cast<size_t>(line)].rows;
-        std::vector<int> bonusReels;
-        for (int reel = 0; reel < reels; ++reel) {
-            const int row = lineRows[static_cast<size_t>(reel)];
-            if (std::abs(reelSymbols[static_cast<size_t>(row * reels + reel)]) == kSymbolBonus)
-                bonusReels.push_back(reel);
-        }
-        if (bonusReels.size() < 3) continue;
-        if (flameMode) {
-            std::vector<GridCell> redraw;
-            for (size_t i = 0; i + 2 < bonusReels.size(); ++i) {
-                redraw.emplace_back(lineRows[static_cast<size_t>(bonusReels[i])], bonusReels[i]);
+    // Bonus lines. A line crosses each reel once, so it needs bonus symbols
+    // on three reels of the grid.
+    int reelsWithBonus = 0;
+    for (int reel = 0; reel < reels; ++reel) {
+        for (int index = reel; index < static_cast<int>(reelSymbols.size()); index += reels) {
+            if (std::abs(grid[index]) == kSymbolBonus) {
+                ++reelsWithBonus;
+                break;
             }
-            replaceSymbols(table, reelSymbols, redraw, kFlameModeRedraw);
+        }
+    }
+    const bool bonusPossible = reelsWithBonus >= 3;
+    for (int line = 0; bonusPossible && line < lineCount; ++line) {
+        if (!tables.lineUsable(line)) continue;
+        const int32_t* cells = tables.lineCells(line);
+        int bonus = 0;
+        for (int reel = 0; reel < reels; ++reel) bonus += std::abs(grid[cells[reel]]) == kSymbolBonus ? 1 : 0;
+        if (bonus < 3) continue;
+        auto node = takeNode<std::map<int, std::vector<int>>>(scratch.bonusNodes, line);
+        std::vector<int>& bonusReels = node.mapped();
+        bonusReels.clear();
+        for (int reel = 0; reel < reels; ++reel) {
+            if (std::abs(grid[cells[reel]]) == kSymbolBonus) bonusReels.push_back(reel);
+        }
+        if (flameMode) {
+            for (size_t i = 0; i + 2 < bonusReels.size(); ++i) {
+                const GridCell cell(cells[bonusReels[i]] / reels, bonusReels[i]);
+                redrawCells(spin, reelSymbols, &cell, 1, flameModeRedraw);
+            }
+            scratch.bonusNodes.push_back(std::move(node));
         } else {
             bonusSymbolCount += static_cast<int>(bonusReels.size());
-            bonusLines[line] = std::move(bonusReels);
+            bonusLines.insert(bonusLines.end(), std::move(node));
         }
     }
 
-    // Line wins.
+    // Line wins. Most runs end on the second reel: those are settled once
+    // per pair of starting cells.
+    PairOutcome pairs[kMaxPairs];
+    const int pairCount = tables.pairCount() <= kMaxPairs ? tables.pairCount() : 0;
+    for (int pair = 0; pair < pairCount; ++pair) pairs[pair] = pairOutcome(tables, grid, tables.pairCells(pair));
     for (int line = 0; line < lineCount; ++line) {
+        if (!tables.lineUsable(line)) continue;
+        const int pair = tables.linePair(line);
         int length = 0;
-        const int multiplier =
-            lineMultiplier(table, reelSymbols, scheme->lines[static_cast<size_t>(line)].rows, length);
+        int multiplier = 0;
+        if (pair >= 0 && pair < pairCount && pairs[pair].length != PairOutcome::kGoesOn) {
+            length = pairs[pair].length;
+            multiplier = pairs[pair].multiplier;
+        } else {
+            multiplier = lineMultiplier(tables, grid, tables.lineCells(line), reels, length);
+        }
         if (multiplier < 1) continue;
         winMultiple += multiplier;
-        lineWins[line] = length;
+        auto node = takeNode<std::map<int, int>>(scratch.lineNodes, line);
+        node.mapped() = length;
+        lineWins.insert(lineWins.end(), std::move(node));
     }
 }

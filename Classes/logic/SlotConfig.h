@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,10 +17,22 @@ class Scene;
 }
 
 struct SchemeConfig;
-class SymbolDraw;
+class SlotSpinTables;
 
 // A cell of the reel window as (row, reel); row 0 is the bottom row.
 using GridCell = std::pair<int, int>;
+
+// Holds a machine's cached spin tables. A copy starts without tables, since
+// the copy's fields may be changed before its first spin.
+class SlotSpinTablesHolder {
+public:
+    SlotSpinTablesHolder();
+    ~SlotSpinTablesHolder();
+    SlotSpinTablesHolder(const SlotSpinTablesHolder&);
+    SlotSpinTablesHolder& operator=(const SlotSpinTablesHolder&);
+
+    std::unique_ptr<const SlotSpinTables> tables;
+};
 
 struct SlotConfig {
     int32_t id = 0;
@@ -83,21 +96,22 @@ struct SlotConfig {
     // (any other count of lit letters, or no jackpotWinProbs).
     bool jackpotLetterWeights(uint32_t (&weights)[5]) const;
 
+    // Rebuilds the spin engine's tables (each group's weights with their total,
+    // flat pay tables, heights, the lines' cells) from symbols, symbolProbs,
+    // rows, reels and scheme. ConfigMan calls it when it applies a tuning; call
+    // it after changing any of those fields in place, or spins keep drawing from
+    // the old values. A copy builds its tables on its first spin.
+    void rebuildSpinTables();
+
     // Height of a symbol of this machine; 1 for an id it does not have.
     int symbolHeight(int id) const;
     // Pay table of a symbol; empty for an id the machine does not have.
     const std::map<int32_t, int32_t>& payTableOf(int id) const;
 
 private:
-    void genSymbols(const SymbolDraw& table, std::vector<int>& grid, const std::set<int>& excluded) const;
-    void replaceSymbols(const SymbolDraw& table, std::vector<int>& grid, const std::vector<GridCell>& cells,
-                        const std::set<int>& excluded) const;
-    int chooseJackpotLetter() const;
-    void plantSpecialSymbol(std::vector<int>& grid, const std::set<int>& excluded) const;
-    void keepAtMostOne(const SymbolDraw& table, std::vector<int>& grid, bool (*matches)(int)) const;
-    // The line's multiplier (symbol part plus wild part); length gets the run length.
-    int lineMultiplier(const SymbolDraw& table, const std::vector<int>& grid, const std::vector<int32_t>& lineRows,
-                       int& length) const;
+    const SlotSpinTables& spinTables() const;
+
+    mutable SlotSpinTablesHolder spinTables_;
 };
 
 // The value of the largest key not above n; 0 when every key is above n.

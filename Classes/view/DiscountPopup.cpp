@@ -1,21 +1,35 @@
 #include "view/DiscountPopup.h"
 
+#include "engine/nodes/Label.h"
+#include "engine/ui/ControlButton.h"
+#include "kzq/core/Localization.h"
+#include "view/NodeFactory.h"
+
+DiscountPopup::DiscountPopup() : ViewBinder(this, kClassName) {
+    popIn_ = true;
+    bindMember("actionBtn", actionBtn);
+    bindMember("closeBtn", closeBtn);
+    bindMember("labelTitle", labelTitle);
+    bindMember("labelBtn", labelBtn);
+    bindMember("labelContent", labelContent);
+    bindSelector("actionBtnCallBack", &DiscountPopup::actionBtnCallBack);
+    bindSelector("closeBtnCallBack", &DiscountPopup::closeBtnCallBack);
+}
+
+DiscountPopup* DiscountPopup::create() { return createPopup<DiscountPopup>(); }
+
 void DiscountPopup::setConfig(const NotificationConfig& config) {
-    // TODO(screens): not built yet; the three labels come with the screens.
     config_ = config;
+    labelTitle->setString(config.displayTitle);
+    labelBtn->setString(kzq::Localization::getInstance()->getLocalizedString(config.displayButton));
+    labelContent->setString(config.displayMsg);
 }
 
-DiscountPopupLoader* DiscountPopupLoader::getInstance() {
-    // TODO(screens): not built yet; the loader registers with the library's
-    // loader registry on first use.
-    static DiscountPopupLoader instance;
-    return &instance;
+void DiscountPopup::actionBtnCallBack(engine::Ref*, engine::Control::EventType) {
+    // TODO(screens): not built yet; closes the popup and performs the notification's action.
 }
 
-DiscountPopup* DiscountPopupLoader::loadNode(const char* file, engine::Ref* owner) {
-    (void)file;
-    (void)owner;
-    // TODO(screens): not built yet; the popup comes with the screens. Until then
-    // there is no popup to show.
-    return nullptr;
+void DiscountPopup::closeBtnCallBack(engine::Ref*, engine::Control::EventType) {
+    removeFromParent();
+    playClick();
 }

@@ -23,6 +23,8 @@
 template <class Self, class View, class Base = engine::LayerLoader>
 class ViewLoader : public Base {
 public:
+    using ViewType = View;
+
     // The one loader; the first call makes and registers it.
     static Self* getInstance() {
         static Self* const instance = new Self();  // held for the process, like the library

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <type_traits>
 
@@ -25,7 +26,10 @@ struct MTParams<uint32_t> {
     static constexpr uint32_t kUpper = 0x80000000U;  // 1 upper bit
     static constexpr uint32_t kLower = 0x7fffffffU;  // 31 lower bits
     static constexpr uint32_t kMultiplier = 1812433253U;
-    static uint32_t temper(uint32_t y) {
+    // Four words at a time, for the regeneration and the tempering.
+    typedef uint32_t Lanes __attribute__((vector_size(16)));
+    template <typename W>
+    static W temper(W y) {
         y ^= y >> 11;
         y ^= (y << 7) & 0x9d2c5680U;
         y ^= (y << 15) & 0xefc60000U;
@@ -43,7 +47,9 @@ struct MTParams<unsigned long long> {
     static constexpr unsigned long long kUpper = 0xFFFFFFFF80000000ULL;  // 33 upper bits
     static constexpr unsigned long long kLower = 0x7FFFFFFFULL;          // 31 lower bits
     static constexpr unsigned long long kMultiplier = 6364136223846793005ULL;
-    static unsigned long long temper(unsigned long long x) {
+    typedef unsigned long long Lanes __attribute__((vector_size(16)));
+    template <typename W>
+    static W temper(W x) {
         x ^= (x >> 29) & 0x5555555555555555ULL;
         x ^= (x << 17) & 0x71D67FFFEDA60000ULL;
         x ^= (x << 37) & 0xFFF7EEE000000000ULL;
@@ -94,10 +100,23 @@ public:
 
     // Regenerates all N state words; the next draw uses state[0].
     void reload() {
-        int i = 0;
-        for (; i < N - M; ++i) state_[i] = twist(state_[i + M], state_[i], state_[i + 1]);
-        for (; i < N - 1; ++i) state_[i] = twist(state_[i + M - N], state_[i], state_[i + 1]);
+        // Several words at a time: each word depends on words at least
+        // N - M > kLanes places before it, so a group never reads its own output.
+        constexpr int kFirstRun = N - M;
+        constexpr int kFirstGrouped = kFirstRun - kFirstRun % kLanes;
+        constexpr int kSecondGrouped = kFirstRun + (N - 1 - kFirstRun) / kLanes * kLanes;
+        for (int i = 0; i < kFirstGrouped; i += kLanes) storeLanes(i, twist(lanes(i + M), lanes(i), lanes(i + 1)));
+        for (int i = kFirstGrouped; i < kFirstRun; ++i) state_[i] = twist(state_[i + M], state_[i], state_[i + 1]);
+        for (int i = kFirstRun; i < kSecondGrouped; i += kLanes) {
+            storeLanes(i, twist(lanes(i + M - N), lanes(i), lanes(i + 1)));
+        }
+        for (int i = kSecondGrouped; i < N - 1; ++i) state_[i] = twist(state_[i + M - N], state_[i], state_[i + 1]);
         state_[N - 1] = twist(state_[M - 1], state_[N - 1], state_[0]);
+        // The tempered words, handed out one per draw until the next regeneration.
+        for (int k = 0; k < N; k += kLanes) {
+            const Lanes tempered = P::temper(lanes(k));
+            std::memcpy(tempered_ + k, &tempered, sizeof(Lanes));
+        }
         index_ = 0;
     }
 
@@ -106,12 +125,12 @@ public:
         return m ^ (mix >> 1) ^ ((s1 & 1U) ? P::kMatrix : T(0));
     }
 
-    static T hashFunction(T x) { return P::temper(x); }
+    static T hashFunction(T x) { return P::template temper<T>(x); }
 
-    // The next raw word.
+    // The next raw word: hashFunction(state[index]), tempered at the last reload.
     T iRandomUniform() {
         if (index_ >= N) reload();
-        return hashFunction(state_[index_++]);
+        return tempered_[index_++];
     }
 
     // [0, 1], both ends possible.
@@ -163,8 +182,25 @@ public:
     }
 
 private:
+    using Lanes = typename P::Lanes;
+    static constexpr int kLanes = static_cast<int>(sizeof(Lanes) / sizeof(T));
+    static_assert(N % kLanes == 0 && N - M > kLanes, "the grouped regeneration needs these");
+
+    Lanes lanes(int at) const {
+        Lanes v;
+        std::memcpy(&v, state_ + at, sizeof(Lanes));
+        return v;
+    }
+    void storeLanes(int at, Lanes v) { std::memcpy(state_ + at, &v, sizeof(Lanes)); }
+    static Lanes twist(Lanes m, Lanes s0, Lanes s1) {
+        const Lanes mix = (s0 & P::kUpper) | (s1 & P::kLower);
+        const Lanes odd = Lanes{} - (s1 & T(1));  // all ones where s1 is odd
+        return m ^ (mix >> 1) ^ (odd & P::kMatrix);
+    }
+
     T state_[N] = {};
     int32_t index_ = N;
+    T tempered_[N] = {};
 };
 
 }  // namespace kzq

@@ -4,8 +4,7 @@
 #include <cstring>
 
 #include "kzq/core/MTRandom.h"
-#include "kzq/core/Mutex.h"
-#include "kzq/core/ScopedMutex.h"
+#include "kzq/core/SpinLock.h"
 
 namespace kzq {
 namespace {
@@ -21,34 +20,40 @@ MTRandom<T> seededFromEntropy() {
 }
 
 // The two generators are seeded first, then their locks are built. Each lock
-// also guards the count of words its generator handed out.
+// also guards the count of words its generator handed out. A lock is held for
+// one word only, so a spin lock, which costs one atomic exchange when free,
+// keeps a draw near the generator's own speed.
 struct SharedSource {
     MTRandom<unsigned int> gen32 = seededFromEntropy<unsigned int>();
     MTRandom<unsigned long long> gen64 = seededFromEntropy<unsigned long long>();
-    Mutex lock32;
-    Mutex lock64;
+    SpinLock lock32;
+    SpinLock lock64;
     uint64_t drawn32 = 0;
     uint64_t drawn64 = 0;
 };
 
-SharedSource& shared() {
+SharedSource& buildShared() {
     static SharedSource source;
     return source;
 }
 
-// Builds the shared source during static initialisation, before library code runs.
-[[maybe_unused]] const bool kSharedSourceBuilt = (shared(), true);
+// Built during static initialisation, before library code runs; a draw from
+// another file's static initialiser that comes first builds it on the spot.
+// Written before any thread but the first exists, then only read.
+SharedSource* gShared = &buildShared();
+
+inline SharedSource& shared() { return gShared != nullptr ? *gShared : buildShared(); }
 
 uint32_t draw32() {
     SharedSource& s = shared();
-    ScopedMutex lock(s.lock32);
+    ScopedSpinLock lock(s.lock32);
     ++s.drawn32;
     return s.gen32.iRandomUniform();
 }
 
 uint64_t draw64() {
     SharedSource& s = shared();
-    ScopedMutex lock(s.lock64);
+    ScopedSpinLock lock(s.lock64);
     ++s.drawn64;
     return s.gen64.iRandomUniform();
 }
@@ -153,25 +158,21 @@ std::map<int, uint64_t>::const_iterator Random::i64RandomUniformSelect(const std
         [](uint64_t n) { return i64RandomUniform(n); }, weights.begin());
 }
 
-double Random::dRandomUniform1() {
-    return static_cast<double>(draw64() >> 11) * (1.0 / 9007199254740991.0);
-}
+double Random::dRandomUniform1() { return static_cast<double>(draw64() >> 11) * (1.0 / 9007199254740991.0); }
 
 double Random::dRandomUniform2() { return static_cast<double>(draw64() >> 11) * k2PowMinus53; }
 
 double Random::dRandomUniform3() { return 1.0 - static_cast<double>(draw64() >> 11) * k2PowMinus53; }
 
-double Random::dRandomUniform4() {
-    return (static_cast<double>(draw64() >> 12) + 0.5) * (1.0 / 4503599627370496.0);
-}
+double Random::dRandomUniform4() { return (static_cast<double>(draw64() >> 12) + 0.5) * (1.0 / 4503599627370496.0); }
 
 void Random::seed(uint64_t s) {
     SharedSource& source = shared();
     {
-        ScopedMutex lock(source.lock32);
+        ScopedSpinLock lock(source.lock32);
         source.gen32.seed(static_cast<unsigned int>(s));
     }
-    ScopedMutex lock(source.lock64);
+    ScopedSpinLock lock(source.lock64);
     source.gen64.seed(static_cast<unsigned long long>(s));
 }
 
@@ -179,10 +180,10 @@ uint64_t Random::wordsDrawn() {
     SharedSource& source = shared();
     uint64_t n = 0;
     {
-        ScopedMutex lock(source.lock32);
+        ScopedSpinLock lock(source.lock32);
         n += source.drawn32;
     }
-    ScopedMutex lock(source.lock64);
+    ScopedSpinLock lock(source.lock64);
     return n + source.drawn64;
 }
 

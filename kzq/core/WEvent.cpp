@@ -1,8 +1,10 @@
 #include "kzq/core/WEvent.h"
 
+#include <utility>
+
 namespace kzq {
 
-WEvent::WEvent(const std::string& type) : type(type) {}
+WEvent::WEvent(std::string type) : type(std::move(type)) {}
 
 WEvent::~WEvent() = default;
 

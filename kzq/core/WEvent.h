@@ -13,7 +13,7 @@ class WEventDispatcher;
 class WEvent {
 public:
     // type is the event type name ("kEventType..."); target starts null.
-    explicit WEvent(const std::string& type);
+    explicit WEvent(std::string type);
     virtual ~WEvent();
     // Dispatching keeps pointers to the event, never copies.
     WEvent(const WEvent&) = delete;

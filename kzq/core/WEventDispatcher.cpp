@@ -1,5 +1,6 @@
 #include "kzq/core/WEventDispatcher.h"
 
+#include <string_view>
 #include <utility>
 
 #include "engine/Log.h"
@@ -95,6 +96,14 @@ void WEventDispatcher::dispatchEvent(WEvent* event) {
 }
 
 void WEventDispatcher::dispatchEvent(const std::string& type) {
+    if (Thread::isInMainThread() && listeners_.find(type) == listeners_.end()) return;
+    WEvent event(type);
+    dispatchEvent(&event);
+}
+
+void WEventDispatcher::dispatchEvent(const char* type) {
+    if (type == nullptr) return;
+    if (Thread::isInMainThread() && listeners_.find(std::string_view(type)) == listeners_.end()) return;
     WEvent event(type);
     dispatchEvent(&event);
 }

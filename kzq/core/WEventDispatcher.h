@@ -75,8 +75,10 @@ public:
     // drains). With no game thread recorded the event is dropped with an
     // "error:" log line, since waiting could never end.
     void dispatchEvent(WEvent* event);
-    // Dispatches a plain WEvent of that type built on the caller's stack.
+    // Dispatches a plain WEvent of that type built on the caller's stack. On
+    // the game thread a type without an entry builds nothing: no one hears it.
     void dispatchEvent(const std::string& type);
+    void dispatchEvent(const char* type);
 
     // Binds a member function to its object as a callback.
     template <typename T>
@@ -104,7 +106,8 @@ private:
     void deliver(WEvent* event);
 
     // Level 1: event type name to its priorities.
-    std::map<std::string, PriorityTable> listeners_;
+    // Transparent, so a name is looked up without building a string.
+    std::map<std::string, PriorityTable, std::less<>> listeners_;
 };
 
 }  // namespace kzq

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "kzq/core/MTRandom.h"
@@ -130,7 +132,8 @@ TEST_F(SharedRandomTest, WeightedSelectFollowsTheRunningSum) {
     const std::vector<std::vector<uint32_t>> tables = {{3, 1}, {0, 0, 5}, {0, 0, 0}, {1}, {5, 0, 5}, {}};
     for (const auto& weights : tables) {
         for (int i = 0; i < 200; ++i) {
-            ASSERT_EQ(Random::i32RandomUniformSelect(weights), referenceSelect(weights)) << "table size " << weights.size();
+            ASSERT_EQ(Random::i32RandomUniformSelect(weights), referenceSelect(weights))
+                << "table size " << weights.size();
         }
     }
     Random::seed(kSeed);
@@ -176,6 +179,46 @@ TEST_F(SharedRandomTest, SixtyFourBitDrawsAndRanges) {
     }
     const std::map<int, uint64_t> weights = {{1, 0}, {2, 0}, {3, 9}};
     EXPECT_EQ(Random::i64RandomUniformSelect(weights)->first, 3);
+}
+
+// Threads drawing at once share out the seeded streams: every word of each
+// generator is handed out exactly once, none is lost or given twice.
+TEST_F(SharedRandomTest, ConcurrentDrawsShareOutEachStreamExactlyOnce) {
+    constexpr int kThreads = 4;
+    constexpr int kWordsEach = 5000;  // several regenerations of both generators
+    MTRandom<unsigned long long> reference64;
+    reference64.seed(static_cast<unsigned long long>(kSeed));
+    const uint64_t before = Random::wordsDrawn();
+    std::vector<std::vector<uint32_t>> narrow(kThreads);
+    std::vector<std::vector<uint64_t>> wide(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kWordsEach; ++i) {
+                narrow[static_cast<size_t>(t)].push_back(Random::i32RandomUniform());
+                wide[static_cast<size_t>(t)].push_back(Random::i64RandomUniform());
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(Random::wordsDrawn() - before, 2u * kThreads * kWordsEach);
+
+    std::vector<uint32_t> drawn32, expected32;
+    std::vector<uint64_t> drawn64, expected64;
+    for (int t = 0; t < kThreads; ++t) {
+        drawn32.insert(drawn32.end(), narrow[static_cast<size_t>(t)].begin(), narrow[static_cast<size_t>(t)].end());
+        drawn64.insert(drawn64.end(), wide[static_cast<size_t>(t)].begin(), wide[static_cast<size_t>(t)].end());
+    }
+    for (int i = 0; i < kThreads * kWordsEach; ++i) {
+        expected32.push_back(reference_.iRandomUniform());
+        expected64.push_back(reference64.iRandomUniform());
+    }
+    std::sort(drawn32.begin(), drawn32.end());
+    std::sort(expected32.begin(), expected32.end());
+    std::sort(drawn64.begin(), drawn64.end());
+    std::sort(expected64.begin(), expected64.end());
+    EXPECT_EQ(drawn32, expected32);
+    EXPECT_EQ(drawn64, expected64);
 }
 
 TEST(TimeTest, MillisecondsTruncateMicroseconds) {

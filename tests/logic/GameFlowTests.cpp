@@ -258,6 +258,7 @@ TEST_F(GameFlowTest, TheFlameMeterFills) {
     EXPECT_EQ(game->flameStartTime, 7000);
     EXPECT_TRUE(game->flameHintPending);
     slot->symbols[kSymbolFlame].reelMask = mask;
+    slot->rebuildSpinTables();
 }
 
 TEST_F(GameFlowTest, BigWinFromEightTimesTheTotalBet) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/testing/LogCapture.h"
+#include "kzq/core/MTRandom.h"
 #include "kzq/core/Random.h"
 #include "logic/ConfigMan.h"
 #include "logic/Game.h"
@@ -89,6 +90,7 @@ protected:
 
     static void setPays(SlotConfig& slot, int id, std::map<int32_t, int32_t> pays) {
         slot.symbols.at(id).payTable = std::move(pays);
+        slot.rebuildSpinTables();
     }
 };
 
@@ -383,6 +385,7 @@ TEST_F(SpinEngineTest, BadTablesEndWithALogLineInsteadOfAHang) {
     for (const Case& c : cases) {
         slot.symbolProbs = c.probs;
         slot.symbols.at(kA).reelMask = std::string(c.what) == "no symbol allowed on the reel" ? 0 : 0xFF;
+        slot.rebuildSpinTables();
         log.clear();
         const SpinResult r = spinOnce(slot, 25, {}, c.group);
         EXPECT_EQ(r.grid.size(), 30u) << c.what;
@@ -390,9 +393,87 @@ TEST_F(SpinEngineTest, BadTablesEndWithALogLineInsteadOfAHang) {
     }
     // All-zero weights are a defined draw: the walk starts at the first entry.
     slot.symbolProbs = {{{kA, 0}, {kB, 0}}};
+    slot.rebuildSpinTables();
     log.clear();
     EXPECT_EQ(slot.genSymbol(0, 0, true, 0, {}), kA);
     EXPECT_EQ(log.count("error:"), 0u);
+}
+
+// The plain rule of one draw on the reference generator's next word: the
+// weighted walk (or a uniform position), then the cyclic step to an
+// acceptable symbol.
+int plainDraw(kzq::MTRandom<unsigned int>& words, const SlotConfig& slot, const std::map<int32_t, uint32_t>& table,
+              int reel, bool weighted, int heightLimit, const std::set<int>& excluded) {
+    auto uniform = [&words](uint32_t n) {
+        const double u = words.iRandomUniform() * (1.0 / 4294967296.0);
+        return static_cast<uint32_t>(static_cast<double>(static_cast<uint32_t>(n + 1U)) * u);
+    };
+    const std::vector<std::pair<int32_t, uint32_t>> entries(table.begin(), table.end());
+    size_t index = 0;
+    if (weighted) {
+        uint32_t total = 0;
+        for (const auto& entry : entries) total += entry.second;
+        uint32_t r = uniform(total - 1U) + 1U;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (r <= entries[i].second) {
+                index = i;
+                break;
+            }
+            r -= entries[i].second;
+        }
+    } else {
+        index = uniform(static_cast<uint32_t>(entries.size() - 1));
+    }
+    for (size_t tried = 0; tried < entries.size(); ++tried, index = (index + 1) % entries.size()) {
+        const auto symbol = slot.symbols.find(entries[index].first);
+        if (symbol == slot.symbols.end() || (symbol->second.reelMask & (1U << reel)) == 0) continue;
+        if (heightLimit > 0 && std::max(1, symbol->second.height) > heightLimit) continue;
+        if (excluded.count(entries[index].first) != 0) continue;
+        return entries[index].first;
+    }
+    return 0;
+}
+
+// The cached tables pick exactly what the plain walk picks, also for tables
+// past the quick path (more than 64 entries, a weight sum past 2^32).
+TEST_F(SpinEngineTest, CachedDrawsEqualThePlainWalk) {
+    SlotConfig slot = *ConfigMan::getInstance()->getSlotConfig(1);
+    std::map<int32_t, uint32_t> wide;
+    for (int i = 0; i < 70; ++i) {
+        SymbolConfig& symbol = slot.symbols[2000 + i];
+        symbol.id = 2000 + i;
+        symbol.reelMask = static_cast<uint8_t>(i % 5 == 0 ? 0 : (0x1F >> (i % 3)));
+        symbol.height = 1 + i % 3;
+        wide[2000 + i] = static_cast<uint32_t>(i % 7);
+    }
+    const std::map<int32_t, uint32_t> narrow = {{kA, 5}, {kB, 0}, {kC, 9}, {kW, 3}, {kSymbolScatter, 2}};
+    const std::map<int32_t, uint32_t> overflowing = {{kA, 0xF0000000u}, {kB, 0x20000000u}, {kC, 5}};
+    struct Case {
+        const char* what;
+        const std::map<int32_t, uint32_t>* table;
+        std::set<int> excluded;
+    };
+    const Case cases[] = {
+        {"narrow", &narrow, {}},
+        {"narrow, excluded", &narrow, {kC, kSymbolScatter}},
+        {"more than 64 entries", &wide, {}},
+        {"more than 64 entries, excluded", &wide, {2003, 2004, 2011}},
+        {"weights past 2^32", &overflowing, {}},
+    };
+    for (const Case& c : cases) {
+        slot.symbolProbs = {*c.table};
+        slot.rebuildSpinTables();
+        kzq::Random::seed(777);
+        kzq::MTRandom<unsigned int> words;
+        words.seed(777u);
+        for (int i = 0; i < 2000; ++i) {
+            const int reel = i % 5;
+            const bool weighted = i % 4 != 3;
+            const int heightLimit = i % 6 - 2;  // -2 to 3: no limit, then 1 to 3
+            const int expected = plainDraw(words, slot, *c.table, reel, weighted, heightLimit, c.excluded);
+            ASSERT_EQ(slot.genSymbol(0, reel, weighted, heightLimit, c.excluded), expected) << c.what << ", draw " << i;
+        }
+    }
 }
 
 TEST_F(SpinEngineTest, BadTuningValuesEndWithALogLine) {

@@ -94,6 +94,7 @@ public:
     RefusingPort(const RefusingPort&) = delete;
     RefusingPort& operator=(const RefusingPort&) = delete;
     std::string url(const std::string& path) const;
+    int port() const { return port_; }
 
 private:
     int socket_ = -1;

@@ -23,6 +23,7 @@
 #include "logic/PurchaseLedger.h"
 #include "logic/ShopCallbacks.h"
 #include "support/GameFixture.h"
+#include "support/ViewFixture.h"
 #include "view/ShopPopup.h"
 
 namespace sessiontest {
@@ -32,6 +33,7 @@ class ShopGlueTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::resetGameCore();
+        testsupport::useGameAssets();  // the shop popup reads its scene file
         kzq::ShopMan::_supportedShopMans.clear();
         kzq::ShopMan::_activeShopMans.clear();
         kzq::ShopMan::_discountPercent = 100;

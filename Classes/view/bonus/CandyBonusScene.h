@@ -1,14 +1,42 @@
-// The themed bonus game of bonus id 10, loaded from "ccb/CandyBonusScene.ccbi".
+// The candy machine's roulette bonus game: wheels of coin slices and a slice that
+// leads to the next, higher wheel; each spin draws its slice.
 #pragma once
 
-namespace engine {
-class Layer;
-}
+#include "engine/ui/Control.h"
+#include "view/ViewBinder.h"
+#include "view/ViewLoader.h"
+#include "view/bonus/RouletteBonusScene.h"
 
-class CandyBonusScene {
+namespace engine {
+class ControlButton;
+class Label;
+class Sprite;
+}  // namespace engine
+
+class CandyBonusScene : public RouletteBonusScene, public ViewBinder {
 public:
-    // The UI-builder scene file the game is loaded from.
-    static const char* sceneFile() { return "ccb/CandyBonusScene.ccbi"; }
-    // Loads the game through its own loader and returns its root layer, or null.
+    static constexpr const char* kClassName = "CandyBonusScene";
+    static constexpr const char* kSceneFile = "ccb/CandyBonusScene.ccbi";
+
+    // A new view with every member null (the loader's node factory); null on failure.
+    static CandyBonusScene* create();
+    // Reads the game's scene file through its loader: the game's layer, in no scene;
+    // null when the file cannot make it.
     static engine::Layer* createScene();
+    static const char* sceneFile() { return kSceneFile; }
+    CandyBonusScene();
+
+    // "spinBtnCallBack": spins the wheel.
+    void spinBtnCallBack(engine::Ref* sender, engine::Control::EventType event);
+
+    // Members, held while bound.
+    engine::Sprite* wheel = nullptr;              // "roulette"
+    engine::Sprite* wheelGrid = nullptr;          // "rouletteGrid"
+    engine::ControlButton* spinButton = nullptr;  // "spinBtn"
+    engine::Label* spinLabel = nullptr;
+
+protected:
+    void onLoaded() override;
 };
+
+class CandyBonusSceneLoader : public ViewLoader<CandyBonusSceneLoader, CandyBonusScene> {};

@@ -1,14 +1,44 @@
-// The themed bonus game of bonus id 4, loaded from "ccb/ChristmasBonusScene.ccbi".
+// The christmas machine's pick bonus game: fifteen closed symbols, each tap opens one;
+// coin prizes are paid at once and the second end mark ends the game.
 #pragma once
 
-namespace engine {
-class Layer;
-}
+#include <vector>
 
-class ChristmasBonusScene {
+#include "engine/ui/Control.h"
+#include "view/ViewBinder.h"
+#include "view/ViewLoader.h"
+#include "view/bonus/ChooseBonusScene.h"
+
+namespace engine {
+class ControlButton;
+class Label;
+class Sprite;
+}  // namespace engine
+
+class ChristmasBonusScene : public ChooseBonusScene, public ViewBinder {
 public:
-    // The UI-builder scene file the game is loaded from.
-    static const char* sceneFile() { return "ccb/ChristmasBonusScene.ccbi"; }
-    // Loads the game through its own loader and returns its root layer, or null.
+    static constexpr const char* kClassName = "ChristmasBonusScene";
+    static constexpr const char* kSceneFile = "ccb/ChristmasBonusScene.ccbi";
+
+    // A new view with every member null (the loader's node factory); null on failure.
+    static ChristmasBonusScene* create();
+    // Reads the game's scene file through its loader: the game's layer, in no scene;
+    // null when the file cannot make it.
     static engine::Layer* createScene();
+    static const char* sceneFile() { return kSceneFile; }
+    ChristmasBonusScene();
+
+    // "openSymbolCallBack": opens the tapped symbol.
+    void openSymbolCallBack(engine::Ref* sender, engine::Control::EventType event);
+
+    // Members, held while bound.
+    engine::Label* titleLabel = nullptr;                // "title"
+    engine::Label* winLabel = nullptr;                  // "winCoin"
+    std::vector<engine::ControlButton*> symbolButtons;  // "symbol1" ... "symbol15"
+    std::vector<engine::Sprite*> markSprites;           // "bomb1" ... "bomb2"
+
+protected:
+    void onLoaded() override;
 };
+
+class ChristmasBonusSceneLoader : public ViewLoader<ChristmasBonusSceneLoader, ChristmasBonusScene> {};

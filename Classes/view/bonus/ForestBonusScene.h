@@ -1,14 +1,51 @@
-// The themed bonus game of bonus id 3, loaded from "ccb/ForestBonusScene.ccbi".
+// The forest machine's hi-lo bonus game: the player guesses whether the next digit is
+// higher or lower; right guesses climb a win table of 12 rows.
 #pragma once
 
-namespace engine {
-class Layer;
-}
+#include <vector>
 
-class ForestBonusScene {
+#include "engine/ui/Control.h"
+#include "view/ViewBinder.h"
+#include "view/ViewLoader.h"
+#include "view/bonus/HiLoBonusScene.h"
+
+namespace engine {
+class ControlButton;
+class Label;
+class Sprite;
+}  // namespace engine
+
+class ForestBonusScene : public HiLoBonusScene, public ViewBinder {
 public:
-    // The UI-builder scene file the game is loaded from.
-    static const char* sceneFile() { return "ccb/ForestBonusScene.ccbi"; }
-    // Loads the game through its own loader and returns its root layer, or null.
+    static constexpr const char* kClassName = "ForestBonusScene";
+    static constexpr const char* kSceneFile = "ccb/ForestBonusScene.ccbi";
+
+    // A new view with every member null (the loader's node factory); null on failure.
+    static ForestBonusScene* create();
+    // Reads the game's scene file through its loader: the game's layer, in no scene;
+    // null when the file cannot make it.
     static engine::Layer* createScene();
+    static const char* sceneFile() { return kSceneFile; }
+    ForestBonusScene();
+
+    // "higherBtnCallBack": guesses that the next digit is higher.
+    void higherBtnCallBack(engine::Ref* sender, engine::Control::EventType event);
+    // "lowerBtnCallBack": guesses that the next digit is lower.
+    void lowerBtnCallBack(engine::Ref* sender, engine::Control::EventType event);
+
+    // Members, held while bound.
+    engine::Label* descLabel = nullptr;      // "labelDesc"
+    engine::Label* winTableLabel = nullptr;  // "labelWinTable"
+    engine::Label* higherLabel = nullptr;    // "labelHigher"
+    engine::Label* lowerLabel = nullptr;     // "labelLower"
+    std::vector<engine::Label*> coinLabels;  // "coin1" ... "coin12"
+    std::vector<engine::Sprite*> coinIcons;  // "coinIcon1" ... "coinIcon12"
+    engine::Sprite* highlight = nullptr;
+    engine::ControlButton* higherButton = nullptr;  // "higherBtn"
+    engine::ControlButton* lowerButton = nullptr;   // "lowerBtn"
+
+protected:
+    void onLoaded() override;
 };
+
+class ForestBonusSceneLoader : public ViewLoader<ForestBonusSceneLoader, ForestBonusScene> {};

@@ -1,14 +1,44 @@
-// The themed bonus game of bonus id 11, loaded from "ccb/HallowmasBonusScene.ccbi".
+// The hallowmas machine's pick bonus game: fifteen closed symbols, each tap opens one;
+// coin prizes are paid at once and the second end mark ends the game.
 #pragma once
 
-namespace engine {
-class Layer;
-}
+#include <vector>
 
-class HallowmasBonusScene {
+#include "engine/ui/Control.h"
+#include "view/ViewBinder.h"
+#include "view/ViewLoader.h"
+#include "view/bonus/ChooseBonusScene.h"
+
+namespace engine {
+class ControlButton;
+class Label;
+class Sprite;
+}  // namespace engine
+
+class HallowmasBonusScene : public ChooseBonusScene, public ViewBinder {
 public:
-    // The UI-builder scene file the game is loaded from.
-    static const char* sceneFile() { return "ccb/HallowmasBonusScene.ccbi"; }
-    // Loads the game through its own loader and returns its root layer, or null.
+    static constexpr const char* kClassName = "HallowmasBonusScene";
+    static constexpr const char* kSceneFile = "ccb/HallowmasBonusScene.ccbi";
+
+    // A new view with every member null (the loader's node factory); null on failure.
+    static HallowmasBonusScene* create();
+    // Reads the game's scene file through its loader: the game's layer, in no scene;
+    // null when the file cannot make it.
     static engine::Layer* createScene();
+    static const char* sceneFile() { return kSceneFile; }
+    HallowmasBonusScene();
+
+    // "openSymbolCallBack": opens the tapped symbol.
+    void openSymbolCallBack(engine::Ref* sender, engine::Control::EventType event);
+
+    // Members, held while bound.
+    engine::Label* titleLabel = nullptr;                // "title"
+    engine::Label* winLabel = nullptr;                  // "winCoin"
+    std::vector<engine::ControlButton*> symbolButtons;  // "symbol1" ... "symbol15"
+    std::vector<engine::Sprite*> markSprites;           // "skull1" ... "skull2"
+
+protected:
+    void onLoaded() override;
 };
+
+class HallowmasBonusSceneLoader : public ViewLoader<HallowmasBonusSceneLoader, HallowmasBonusScene> {};

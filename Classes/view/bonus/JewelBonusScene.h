@@ -1,14 +1,43 @@
-// The themed bonus game of bonus id 7, loaded from "ccb/JewelBonusScene.ccbi".
+// The jewel machine's match-two bonus game: tiles that hide pairs of values; matching
+// a paying pair ends the game, the zero pair leads to the next level.
 #pragma once
 
+#include <vector>
+
+#include "engine/ui/Control.h"
+#include "view/ViewBinder.h"
+#include "view/ViewLoader.h"
+#include "view/bonus/MatchTwoBonusScene.h"
+
 namespace engine {
-class Layer;
+class Label;
 }
 
-class JewelBonusScene {
+class JewelBonusScene : public MatchTwoBonusScene, public ViewBinder {
 public:
-    // The UI-builder scene file the game is loaded from.
-    static const char* sceneFile() { return "ccb/JewelBonusScene.ccbi"; }
-    // Loads the game through its own loader and returns its root layer, or null.
+    static constexpr const char* kClassName = "JewelBonusScene";
+    static constexpr const char* kSceneFile = "ccb/JewelBonusScene.ccbi";
+
+    // A new view with every member null (the loader's node factory); null on failure.
+    static JewelBonusScene* create();
+    // Reads the game's scene file through its loader: the game's layer, in no scene;
+    // null when the file cannot make it.
     static engine::Layer* createScene();
+    static const char* sceneFile() { return kSceneFile; }
+    JewelBonusScene();
+
+    // "symbolBtnCallBack": opens the tapped tile.
+    void symbolBtnCallBack(engine::Ref* sender, engine::Control::EventType event);
+
+    // Members, held while bound.
+    engine::Label* titleLabel = nullptr;  // "title"
+    engine::Label* descLabel = nullptr;   // "desc"
+    // Tiles "symbol_<level>_<n>" of levels 1 to 3 (12, 15 and 18), bound as nodes; the file
+    // makes them button controls.
+    std::vector<std::vector<engine::Node*>> levelButtons;
+
+protected:
+    void onLoaded() override;
 };
+
+class JewelBonusSceneLoader : public ViewLoader<JewelBonusSceneLoader, JewelBonusScene> {};

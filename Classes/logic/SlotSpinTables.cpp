@@ -1,0 +1,176 @@
+#include "logic/SlotSpinTables.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/Log.h"
+#include "logic/SchemeConfig.h"
+#include "logic/SlotConfig.h"
+
+namespace {
+
+// The redraw sets of the engine.
+const std::set<int> kLetterAndPieceRedraw = {1, 2, 3, 4, 5, 6, 7, 8};
+const std::set<int> kFlameModeRedraw = {6, 7, 9, 10, 11};
+const std::set<int> kFlameRedraw = {1, 2, 3, 4, 5, 6, 7, 8, 11};
+
+}  // namespace
+
+// ---- one group ------------------------------------------------------------------------------
+
+SymbolGroupTable::SymbolGroupTable(const SlotConfig& slot, int group, const std::map<int32_t, uint32_t>& weights)
+    : machineId_(slot.id), group_(group) {
+    auto symbol = slot.symbols.begin();
+    for (const auto& [id, weight] : weights) {
+        // Both maps are in ascending id order: join them in one pass.
+        while (symbol != slot.symbols.end() && symbol->first < id) ++symbol;
+        const bool known = symbol != slot.symbols.end() && symbol->first == id;
+        if (!known) engine::log("error:SlotConfig::genSymbol, machine %d has no symbol %d", slot.id, id);
+        ids_.push_back(id);
+        weights_.push_back(weight);
+        known_.push_back(known ? 1 : 0);
+        heights_.push_back(known ? std::max(1, symbol->second.height) : 1);
+        reelMasks_.push_back(known ? symbol->second.reelMask : 0);
+        const uint32_t before = total_;
+        total_ += weight;
+        if (total_ < before) wrapped_ = true;
+        running_.push_back(total_);
+    }
+    while (running_.size() % kLanes != 0) running_.push_back(UINT32_MAX);
+
+    masked_ = ids_.size() <= static_cast<size_t>(kMaskEntries);
+    if (masked_) {
+        int tallest = 1;
+        for (int32_t h : heights_) tallest = std::max(tallest, h);
+        heightAccept_.assign(static_cast<size_t>(tallest) + 1, 0);
+        for (size_t i = 0; i < ids_.size(); ++i) {
+            if (known_[i] == 0) continue;
+            const uint64_t bit = uint64_t{1} << i;
+            for (int reel = 0; reel < kMaskReels; ++reel) {
+                if ((reelMasks_[i] & (1U << reel)) != 0) reelAccept_[reel] |= bit;
+            }
+            for (int h = heights_[i]; h <= tallest; ++h) heightAccept_[static_cast<size_t>(h)] |= bit;
+        }
+    }
+    letterAndPieceRedraw = exclusion(kLetterAndPieceRedraw);
+    flameModeRedraw = exclusion(kFlameModeRedraw);
+    flameRedraw = exclusion(kFlameRedraw);
+}
+
+SymbolExclusion SymbolGroupTable::exclusion(const std::set<int>& excluded) const {
+    SymbolExclusion result;
+    if (excluded.empty()) return result;
+    if (!masked_) {
+        result.ids = &excluded;
+        return result;
+    }
+    for (int id : excluded) {
+        const auto at = std::lower_bound(ids_.begin(), ids_.end(), id);
+        if (at != ids_.end() && *at == id) result.entries |= uint64_t{1} << (at - ids_.begin());
+    }
+    return result;
+}
+
+uint32_t SymbolGroupTable::pickWrapped(uint32_t r) const {
+    for (uint32_t i = 0; i < static_cast<uint32_t>(weights_.size()); ++i) {
+        if (r <= weights_[i]) return i;
+        r -= weights_[i];
+    }
+    return 0;
+}
+
+size_t SymbolGroupTable::firstAcceptableWalked(uint32_t start, int reel, int heightLimit,
+                                               const SymbolExclusion& excluded) const {
+    size_t index = start;
+    for (size_t tried = 0; tried < ids_.size(); ++tried) {
+        if (known_[index] != 0 && reel >= 0 && reel < kMaskReels && (reelMasks_[index] & (1U << reel)) != 0 &&
+            (heightLimit <= 0 || heights_[index] <= heightLimit) &&
+            (excluded.ids == nullptr || excluded.ids->count(ids_[index]) == 0)) {
+            return index;
+        }
+        if (++index == ids_.size()) index = 0;
+    }
+    return ids_.size();
+}
+
+int SymbolGroupTable::noneAcceptable(int reel) const {
+    engine::log("error:SlotConfig::genSymbol, machine %d group %d has no symbol for reel %d", machineId_, group_, reel);
+    return 0;
+}
+
+// ---- the machine ----------------------------------------------------------------------------
+
+SlotSpinTables::SlotSpinTables(const SlotConfig& slot) : reels_(std::max(0, slot.reels)), machineId_(slot.id) {
+    groups_.reserve(slot.symbolProbs.size());
+    for (size_t g = 0; g < slot.symbolProbs.size(); ++g)
+        groups_.emplace_back(slot, static_cast<int>(g), slot.symbolProbs[g]);
+
+    std::fill(std::begin(small_), std::end(small_), int16_t{-1});
+    std::fill(std::begin(ordinary_), std::end(ordinary_), int16_t{-1});
+    const int cells = std::max(0, slot.rows) * reels_;
+    payCounts_ = std::max(cells, reels_) + 1;
+    for (const auto& [id, symbol] : slot.symbols) {
+        const auto index = static_cast<int16_t>(heights_.size());
+        if (id >= 0 && id < kSmallIds) {
+            small_[id] = index;
+        } else if (id >= kSymbolOrdinaryFirst && id < kSymbolOrdinaryFirst + kOrdinaryPlaces) {
+            ordinary_[id - kSymbolOrdinaryFirst] = index;
+        } else {
+            others_.emplace_back(id, index);  // in ascending id order, as the map
+        }
+        heights_.push_back(symbol.height < 1 ? 1 : symbol.height);
+        for (int n = 0; n < payCounts_; ++n) pays_.push_back(lookupPay(symbol.payTable, n));
+        if (id == kSymbolScatter && !symbol.payTable.empty()) scatterFewest_ = symbol.payTable.begin()->first;
+    }
+
+    const int totalRows = 2 * std::max(0, slot.rows);
+    if (slot.scheme != nullptr) {
+        for (const LineConfig& line : slot.scheme->lines) {
+            bool usable = line.rows.size() >= static_cast<size_t>(reels_);
+            for (int reel = 0; reel < reels_; ++reel) {
+                const int row = usable ? line.rows[static_cast<size_t>(reel)] : 0;
+                if (row < 0 || row >= totalRows) usable = false;
+                lineCells_.push_back(usable ? row * reels_ + reel : 0);
+            }
+            if (!usable) {
+                engine::log("error:SlotConfig::spin, machine %d has a line outside its grid", slot.id);
+            }
+            lineUsable_.push_back(usable ? 1 : 0);
+            int pair = -1;
+            if (reels_ >= 2) {
+                const int32_t* start = &lineCells_[lineCells_.size() - static_cast<size_t>(reels_)];
+                for (int p = 0; p < pairCount() && pair < 0; ++p) {
+                    if (pairCells_[static_cast<size_t>(2 * p)] == start[0] &&
+                        pairCells_[static_cast<size_t>(2 * p + 1)] == start[1]) {
+                        pair = p;
+                    }
+                }
+                if (pair < 0) {
+                    pair = pairCount();
+                    pairCells_.push_back(start[0]);
+                    pairCells_.push_back(start[1]);
+                }
+            }
+            linePairs_.push_back(pair);
+        }
+    }
+}
+
+const SymbolGroupTable* SlotSpinTables::group(int group) const {
+    if (group < 0 || group >= static_cast<int>(groups_.size())) {
+        engine::log("error:SlotConfig::genSymbol, machine %d has no weight table for group %d", machineId_, group);
+        return nullptr;
+    }
+    const SymbolGroupTable& table = groups_[static_cast<size_t>(group)];
+    if (table.empty()) {
+        engine::log("error:SlotConfig::genSymbol, machine %d has an empty weight table for group %d", machineId_,
+                    group);
+        return nullptr;
+    }
+    return &table;
+}
+
+int SlotSpinTables::otherIndex(int id) const {
+    const auto at = std::lower_bound(others_.begin(), others_.end(), std::make_pair(id, int16_t{-1}));
+    return at != others_.end() && at->first == id ? at->second : -1;
+}

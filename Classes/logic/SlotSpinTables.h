@@ -1,0 +1,178 @@
+// The spin engine's tables of one machine, built once per tuning: each group's
+// weights with their running sums, heights and reel masks, flat pay tables and
+// the lines' grid cells. Internal to SlotConfig; results equal the plain walks.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "kzq/core/Random.h"
+#include "logic/SymbolConfig.h"
+
+struct SlotConfig;
+
+// Symbols that may not be drawn, as entries of one group's table.
+struct SymbolExclusion {
+    // Bit i: entry i is excluded (tables of at most 64 entries).
+    uint64_t entries = 0;
+    // The excluded ids, for larger tables; null when none.
+    const std::set<int>* ids = nullptr;
+};
+
+// One probability group's weight table in ascending id order.
+class SymbolGroupTable {
+public:
+    SymbolGroupTable(const SlotConfig& slot, int group, const std::map<int32_t, uint32_t>& weights);
+
+    bool empty() const { return ids_.empty(); }
+    // The exclusion of a set of ids for this table.
+    SymbolExclusion exclusion(const std::set<int>& excluded) const;
+    // One symbol for the reel: the weights (or a uniform draw) pick the start,
+    // then the first acceptable entry in cyclic id order. One random word.
+    // 0 (with an "error:" line) when none is acceptable; height gets the
+    // drawn symbol's height (1 when none).
+    int draw(int reel, int heightLimit, const SymbolExclusion& excluded, bool weighted, int& height) const {
+        height = 1;
+        if (ids_.empty()) return 0;
+        const uint32_t start = pick(weighted);
+        const size_t chosen = masked_ ? firstAcceptableMasked(start, reel, heightLimit, excluded)
+                                      : firstAcceptableWalked(start, reel, heightLimit, excluded);
+        if (chosen == ids_.size()) return noneAcceptable(reel);
+        height = heights_[chosen];
+        return ids_[chosen];
+    }
+
+    // The engine's fixed redraw sets.
+    SymbolExclusion letterAndPieceRedraw;
+    SymbolExclusion flameModeRedraw;
+    SymbolExclusion flameRedraw;
+
+private:
+    static constexpr int kMaskEntries = 64;
+    static constexpr int kMaskReels = 8;  // a symbol's reel mask has 8 bits
+
+    typedef uint32_t Lanes __attribute__((vector_size(16)));
+    static constexpr size_t kLanes = sizeof(Lanes) / sizeof(uint32_t);
+
+    // The weighted select's rule on its one word: r in [1, total] falls to the
+    // first entry whose running sum reaches it; none (all 0) gives entry 0.
+    uint32_t pick(bool weighted) const {
+        const uint32_t count = static_cast<uint32_t>(ids_.size());
+        if (!weighted) return kzq::Random::i32RandomUniform(count - 1);
+        const uint32_t r = kzq::Random::i32RandomUniform(total_ - 1) + 1;
+        if (wrapped_) return pickWrapped(r);
+        // The first entry reaching r is the number of entries below it.
+        Lanes below = {0, 0, 0, 0};
+        for (size_t i = 0; i < running_.size(); i += kLanes) {
+            Lanes sums;
+            std::memcpy(&sums, running_.data() + i, sizeof(Lanes));
+            below -= (Lanes)(sums < r);  // a true lane is all ones, that is -1
+        }
+        const uint32_t index = below[0] + below[1] + below[2] + below[3];
+        return index < count ? index : 0;
+    }
+    uint32_t pickWrapped(uint32_t r) const;
+    size_t firstAcceptableMasked(uint32_t start, int reel, int heightLimit, const SymbolExclusion& excluded) const {
+        uint64_t accept = reel >= 0 && reel < kMaskReels ? reelAccept_[reel] & ~excluded.entries : 0;
+        if (heightLimit > 0 && static_cast<size_t>(heightLimit) < heightAccept_.size()) {
+            accept &= heightAccept_[static_cast<size_t>(heightLimit)];
+        }
+        if (accept == 0) return ids_.size();
+        // The first acceptable entry at or after start, else from the first.
+        const uint64_t fromStart = accept >> start;
+        return fromStart != 0 ? start + static_cast<size_t>(__builtin_ctzll(fromStart))
+                              : static_cast<size_t>(__builtin_ctzll(accept));
+    }
+    size_t firstAcceptableWalked(uint32_t start, int reel, int heightLimit, const SymbolExclusion& excluded) const;
+    int noneAcceptable(int reel) const;
+
+    int machineId_;
+    int group_;
+    std::vector<int32_t> ids_;
+    std::vector<uint32_t> weights_;
+    // Running sums, padded with the largest value to whole groups of four.
+    std::vector<uint32_t> running_;
+    uint32_t total_ = 0;
+    bool wrapped_ = false;  // the sum overflowed: the plain walk decides
+    std::vector<int32_t> heights_;
+    std::vector<uint8_t> known_;  // the machine has the symbol
+    std::vector<uint8_t> reelMasks_;
+    // For tables of at most 64 entries: acceptable entries per reel, and those
+    // of each height limit (index h: height at most h).
+    bool masked_ = false;
+    uint64_t reelAccept_[kMaskReels] = {};
+    std::vector<uint64_t> heightAccept_;
+};
+
+class SlotSpinTables {
+public:
+    explicit SlotSpinTables(const SlotConfig& slot);
+
+    // The group's table; null (with an "error:" line) when the machine has
+    // none or it is empty.
+    const SymbolGroupTable* group(int group) const;
+    // Height of a symbol of the machine; 1 for an id it does not have.
+    int height(int id) const {
+        const int index = symbolIndex(id);
+        return index < 0 ? 1 : heights_[static_cast<size_t>(index)];
+    }
+    // lookupPay of the symbol's pay table at n, for n from 0 to the window's
+    // cell count; 0 for an id the machine does not have.
+    int32_t pay(int id, int n) const {
+        const int index = symbolIndex(id);
+        if (index < 0) return 0;
+        const int count = std::clamp(n, 0, payCounts_ - 1);
+        return pays_[static_cast<size_t>(index) * static_cast<size_t>(payCounts_) + static_cast<size_t>(count)];
+    }
+    // The smallest count of the scatter's pay table (0 when it has none).
+    int scatterFewest() const { return scatterFewest_; }
+    // The machine has this symbol.
+    bool has(int id) const { return symbolIndex(id) >= 0; }
+
+    // Lines of the scheme, each reels grid indices (row x reels + reel); a
+    // line whose rows leave the grid is left out (with an "error:" line).
+    int lineCount() const { return static_cast<int>(lineUsable_.size()); }
+    bool lineUsable(int line) const { return lineUsable_[static_cast<size_t>(line)] != 0; }
+    const int32_t* lineCells(int line) const { return &lineCells_[static_cast<size_t>(line * reels_)]; }
+    // Lines that start on the same cells of the first two reels share a pair:
+    // a run that ends on the second reel depends on those two cells only.
+    // Pairs exist for machines of two reels or more.
+    int pairCount() const { return static_cast<int>(pairCells_.size() / 2); }
+    int linePair(int line) const { return linePairs_[static_cast<size_t>(line)]; }
+    const int32_t* pairCells(int pair) const { return &pairCells_[static_cast<size_t>(pair * 2)]; }
+
+private:
+    int symbolIndex(int id) const {
+        if (id >= 0 && id < kSmallIds) return small_[id];
+        if (id >= kSymbolOrdinaryFirst && id < kSymbolOrdinaryFirst + kOrdinaryPlaces) {
+            return ordinary_[id - kSymbolOrdinaryFirst];
+        }
+        return otherIndex(id);
+    }
+    int otherIndex(int id) const;
+
+    static constexpr int kSmallIds = 16;
+    static constexpr int kOrdinaryPlaces = 64;
+
+    int reels_;
+    std::vector<SymbolGroupTable> groups_;
+    int machineId_;
+    // Symbols by dense index: direct places for ids 0 to 15 and 1000 to 1063,
+    // a sorted list for the rest.
+    int16_t small_[kSmallIds];
+    int16_t ordinary_[kOrdinaryPlaces];
+    std::vector<std::pair<int32_t, int16_t>> others_;
+    std::vector<int32_t> heights_;
+    int payCounts_ = 0;  // pays_ holds counts 0 to payCounts_ - 1 per symbol
+    std::vector<int32_t> pays_;
+    int scatterFewest_ = 0;
+    std::vector<int32_t> lineCells_;
+    std::vector<uint8_t> lineUsable_;
+    std::vector<int32_t> linePairs_;
+    std::vector<int32_t> pairCells_;
+};

@@ -1,0 +1,28 @@
+// The congratulation popup of free spins, a completed jigsaw, a full flame meter and
+// a bonus game: a titled message that flashes and leaves by itself.
+#pragma once
+
+#include "kzq/core/WEventDispatcher.h"
+#include "kzq/ui/FlashModalLayer.h"
+#include "view/ViewBinder.h"
+#include "view/ViewLoader.h"
+
+namespace engine {
+class Label;
+}
+
+class CongraPopup : public kzq::WEventDispatcher, public kzq::FlashModalLayer, public ViewBinder {
+public:
+    static constexpr const char* kClassName = "CongraPopup";
+    static constexpr const char* kSceneFile = "ccb/CongraPopup.ccbi";
+
+    // A new view with every member null (the loader's node factory); null on failure.
+    static CongraPopup* create();
+    CongraPopup();
+
+    // Members, held while bound.
+    engine::Label* title = nullptr;
+    engine::Label* content = nullptr;
+};
+
+class CongraPopupLoader : public ViewLoader<CongraPopupLoader, CongraPopup> {};

@@ -1,0 +1,30 @@
+// The jackpot popup: flashes its banner when all five jackpot letters are lit and
+// leaves by itself.
+#pragma once
+
+#include "kzq/core/WEventDispatcher.h"
+#include "kzq/ui/FlashModalLayer.h"
+#include "view/ViewBinder.h"
+#include "view/ViewLoader.h"
+
+namespace engine {
+class Sprite;
+}
+
+class JackpotPopup : public kzq::FlashModalLayer, public ViewBinder, public kzq::WEventDispatcher {
+public:
+    static constexpr const char* kClassName = "JackpotPopup";
+    static constexpr const char* kSceneFile = "ccb/JackpotPopup.ccbi";
+
+    // A new view with every member null (the loader's node factory); null on failure.
+    static JackpotPopup* create();
+    JackpotPopup();
+
+    // The jackpotSprite zooms and pulses, not the whole popup.
+    engine::Node* getAnimNode() override;
+
+    // Members, held while bound.
+    engine::Sprite* jackpotSprite = nullptr;
+};
+
+class JackpotPopupLoader : public ViewLoader<JackpotPopupLoader, JackpotPopup> {};

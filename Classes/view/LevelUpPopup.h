@@ -1,0 +1,46 @@
+// The level-up popup: the new level in large digits and its reward coins; when a
+// machine was unlocked the card turns over to show it.
+#pragma once
+
+#include "engine/ui/Control.h"
+#include "kzq/ui/ModalLayer.h"
+#include "view/ViewBinder.h"
+#include "view/ViewLoader.h"
+
+namespace engine {
+class ControlButton;
+class Label;
+class Sprite;
+}  // namespace engine
+
+class LevelUpPopup : public kzq::ModalLayer, public ViewBinder {
+public:
+    static constexpr const char* kClassName = "LevelUpPopup";
+    static constexpr const char* kSceneFile = "ccb/LevelUpPopup.ccbi";
+
+    // A new view with every member null (the loader's node factory); null on failure.
+    static LevelUpPopup* create();
+    LevelUpPopup();
+
+    // "confirmBtnCallBack": the popup leaves (its dim layer with it), then the click.
+    void confirmBtnCallBack(engine::Ref* sender, engine::Control::EventType event);
+    // "shareBtnCallBack": shares a snapshot of the level-up (never reachable: the button is hidden).
+    void shareBtnCallBack(engine::Ref* sender, engine::Control::EventType event);
+
+    // Members, held while bound.
+    engine::Sprite* bg = nullptr;
+    engine::Label* labelTitle = nullptr;
+    engine::Sprite* light = nullptr;
+    engine::Sprite* sprite = nullptr;
+    engine::Sprite* coinIcon = nullptr;
+    engine::Label* labelCoin = nullptr;
+    engine::Label* labelConfirm = nullptr;
+    engine::Label* labelShare = nullptr;
+    engine::ControlButton* confirmBtn = nullptr;
+    engine::ControlButton* shareBtn = nullptr;
+
+protected:
+    void onLoaded() override;
+};
+
+class LevelUpPopupLoader : public ViewLoader<LevelUpPopupLoader, LevelUpPopup> {};
