@@ -1,5 +1,8 @@
 #include "LobbyFixture.h"
 
+#include "engine/AudioEngine.h"
+#include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Node.h"
 #include "kzq/core/Localization.h"
@@ -9,6 +12,22 @@ namespace lobbytest {
 engine::Vec2 screenCentre(const engine::Node* node) {
     const engine::Size& size = node->getContentSize();
     return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+}
+
+void LobbyTest::SetUp() {
+    ViewTest::SetUp();
+    engine::FileUtils::setWritablePath(dir.path());
+    engine::UserDefault::destroyInstance();
+}
+
+void LobbyTest::TearDown() {
+    ViewTest::TearDown();
+    engine::UserDefault::destroyInstance();
+    engine::FileUtils::setWritablePath("");
+}
+
+size_t LobbyTest::clicks() {
+    return engine::AudioEngine::getInstance()->countCalls(engine::AudioCall::Op::PLAY_EFFECT);
 }
 
 engine::Scene* LobbyTest::show(engine::Scene* scene) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/nodes/Node.h"
 #include "support/TempDir.h"
 #include "support/ViewFixture.h"
 
@@ -14,12 +15,32 @@ namespace lobbytest {
 // The centre of a node's content on the screen, design points.
 engine::Vec2 screenCentre(const engine::Node* node);
 
+// The parent's first child of class T, or null.
+template <class T>
+T* childOf(const engine::Node* parent) {
+    for (engine::Node* child : parent->getChildren()) {
+        if (auto* found = dynamic_cast<T*>(child)) return found;
+    }
+    return nullptr;
+}
+
 class LobbyTest : public testsupport::ViewTest {
 protected:
+    // The view fixture, with the user defaults in a folder of the test's own.
+    void SetUp() override;
+    void TearDown() override;
+
     // Makes the scene the running one (in place of the one before) and runs a frame.
     engine::Scene* show(engine::Scene* scene);
     // A tap on the centre of the node.
     void tapOn(const engine::Node* node) { tapNode(node); }
+    // The number of sounds played so far.
+    static size_t clicks();
+    // The running scene's child of class T (a popup), or null.
+    template <class T>
+    T* popupOnScene() const {
+        return childOf<T>(scene());
+    }
     // The localized texts become exactly these (key to text).
     void useTexts(const std::map<std::string, std::string>& texts);
 
