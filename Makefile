@@ -5,13 +5,15 @@
 #   make asan   the tests under AddressSanitizer + UndefinedBehaviorSanitizer (clang)
 #   make tsan   the tests under ThreadSanitizer (clang)
 #   make fuzz   build the libFuzzer targets (clang); FUZZ_SECONDS=N runs each for N s
+#   make lint   clang-format and clang-tidy over our sources (clang compile database)
+#   make format rewrite every tracked .h and .cpp file in the layout of .clang-format
 
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 RUN_ARGS ?= --spins 100
 FUZZ_SECONDS ?= 0
 
-.PHONY: all deps build run test bench asan tsan fuzz format clean
+.PHONY: all deps build run test bench asan tsan fuzz lint format clean
 
 all: build
 
@@ -58,6 +60,12 @@ build/fuzz/build.ninja: | deps
 fuzz: deps build/fuzz/build.ninja
 	cmake --build build/fuzz -j $(JOBS)
 	@if [ "$(FUZZ_SECONDS)" != "0" ]; then scripts/run-fuzzers build/fuzz/fuzz $(FUZZ_SECONDS); fi
+
+# Configured each time (nothing is built): clang-tidy reads the compile database,
+# which follows the source list.
+lint: deps
+	CC=clang CXX=clang++ cmake -S . -B build/lint $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_FUZZ=ON >/dev/null
+	scripts/lint build/lint $(JOBS)
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')

@@ -26,7 +26,9 @@ Scene* actingSprites(testing::EngineTester& tester, int count) {
     for (int i = 0; i < count; ++i) {
         Sprite* sprite = Sprite::create("img/bench/symbol" + std::to_string(i % 12) + ".png");
         sprite->setScale(0.5f);
-        sprite->setPosition(Vec2(static_cast<float>(i % 25) * 19.0f, static_cast<float>(i / 25) * 16.0f));
+        const int column = i % 25;
+        const int row = i / 25;
+        sprite->setPosition(Vec2(static_cast<float>(column) * 19.0f, static_cast<float>(row) * 16.0f));
         scene->addChild(sprite, i % 3);
         sprite->runAction(RepeatForever::create(roundTrip(i)));
     }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "engine/AudioEngine.h"
 #include "engine/actions/Animate.h"
@@ -346,8 +347,8 @@ void SlotNode::lockBtnCallBack(engine::Ref* sender) {
 }
 
 engine::MenuItem* SlotNode::addGate(const engine::Vec2& point, const char* name, std::function<void()> pressed) {
-    engine::MenuItemImage* gate =
-        engine::MenuItemImage::create(kGateImage, kGateImage, [pressed](engine::Ref*) { pressed(); });
+    engine::MenuItemImage* gate = engine::MenuItemImage::create(
+        kGateImage, kGateImage, [pressed = std::move(pressed)](engine::Ref*) { pressed(); });
     if (gate == nullptr || scrollView_ == nullptr) return nullptr;
     gate->setName(name);
     gate->setAnchorPoint(engine::Vec2(0.5f, 0.5f));

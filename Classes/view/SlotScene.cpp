@@ -96,11 +96,20 @@ bool SlotScene::init() {
     columns_.assign(static_cast<size_t>(reels_), Column());
     initUI();
     initSymbols();
+    initLines();
+    initLineNumbers();
     addListeners();
+    showCoin(false, -1);
+    showLevelExp(false);
+    showBetLineCount();
+    showBet();
+    showTotalBet();
     return true;
 }
 
 SlotScene::~SlotScene() {
+    winCounter_.removeAllForListener(this);
+    jackpotCounter_.removeAllForListener(this);
     EventMan::getInstance()->removeAllForListener(this);
     for (std::vector<ActiveSymbol>& ring : rings_) {
         for (ActiveSymbol& entry : ring) {
@@ -113,12 +122,6 @@ SlotScene::~SlotScene() {
 void SlotScene::initLayers() {
     bgLayer_ = engine::Node::create();
     addChild(bgLayer_);
-    engine::Sprite* bg = engine::Sprite::create(slot_->getBg());
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    if (bg != nullptr) {
-        bg->setPosition(win.width / 2, win.height / 2);
-        bgLayer_->addChild(bg);
-    }
 
     const engine::Rect& area = SlotGeometry::get().reelArea;
     engine::DrawNode* stencil = engine::DrawNode::create();
@@ -183,6 +186,17 @@ void SlotScene::addListeners() {
     };
     EventMan* bus = EventMan::getInstance();
     for (const Listener& listener : kListeners) bus->addEventListener(listener.type, this, listener.handler);
+    for (kzq::TickDigit* counter : {&winCounter_, &jackpotCounter_}) {
+        auto handler = counter == &winCounter_ ? &SlotScene::onTickShowWin : &SlotScene::onTickShowJackpot;
+        counter->addEventListener(kzq::TickDigit::kEventTypeTickDigitProgress, this, handler);
+        counter->addEventListener(kzq::TickDigit::kEventTypeTickDigitEnd, this, handler);
+    }
+}
+
+bool SlotScene::addPopup(engine::Node* popup) {
+    if (popup == nullptr) return false;
+    addChild(popup, kPopupZOrder);
+    return true;
 }
 
 engine::Vec2 SlotScene::getSymbolPos(int row, int col, int height) const {

@@ -8,10 +8,12 @@
 // visits: every entry and every return from a side game builds a new one.
 // Game thread only. The implementation is split by concern: SlotScene.cpp (the
 // frame, listeners, touch, lifecycle), SlotSceneReels.cpp (the symbol rings and
-// the spin motion), SlotSceneHud.cpp (the controls and labels) and
-// SlotSceneResults.cpp (the result events).
+// the spin motion), SlotSceneHud.cpp (the controls, labels and pay lines),
+// SlotSceneWin.cpp (the win presentation) and SlotSceneRound.cpp (the round
+// end and the feature events).
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -19,15 +21,20 @@
 
 #include "engine/math/Vec2.h"
 #include "engine/nodes/Layer.h"
+#include "kzq/ui/TickDigit.h"
 
 struct SlotConfig;
+class CoinNode;
+class ExpNode;
 
 namespace engine {
 class ClippingNode;
 class Event;
+class Label;
 class Menu;
 class MenuItemImage;
 class Node;
+class ProgressTimer;
 class Scene;
 class Sprite;
 class Touch;
@@ -52,6 +59,10 @@ public:
         kSpinStateDecelerating = 2,
         kSpinStateStopped = 3,
     };
+    // The tag of the bet hint popup on the scene (one at a time).
+    static constexpr int kBetHintTag = 987;
+    // The z of popups and of flying sprites.
+    static constexpr int kPopupZOrder = 999;
 
     // A new autoreleased scene holding a new slot scene; null (with an
     // "error:" line) when the slot scene cannot be built.
@@ -71,7 +82,8 @@ public:
     // row above the reels) of column `col`.
     const ActiveSymbol& getActiveSymbol(int row, int col) const;
     // A ring entry for symbol `id` at (row, col): a new sprite in the symbol
-    // layer, or for a negative id the sprite of the entry below.
+    // layer (an experience symbol with its experience digits), or for a negative
+    // id the sprite of the entry below.
     ActiveSymbol addSymbolSprite(int id, int row, int col);
     // Stores the entry at (row, col), retaining its sprite; the sprite it
     // replaces is released and taken off the screen once no entry holds it.
@@ -85,10 +97,14 @@ public:
     void delayCallBack(float seconds, const std::function<void()>& action);
     // Whether Game was in free spins before the last spin.
     bool isInFreeSpin() const;
+    // The coin and level displays (forwarded to their nodes); coins < 0: Game's.
+    void showCoin(bool animate, int64_t coins);
+    void showLevelExp(bool animate);
 
     // ---- the spin ----
     // Starts a spin: LogicMan::startSpin settles it and the reels run to the new
-    // grid. Nothing while the reels move.
+    // grid; a spin refused for lack of coins opens the out-of-money popup and
+    // changes nothing. Nothing while the reels move.
     void startSpin();
     // The spin button: a spin while spin is enabled, else a quick stop.
     void spinBtnCallBack();
@@ -96,14 +112,79 @@ public:
     // speed, the result entering within rows - 1 more shifts (later when a tall
     // filler's upper parts are still to come), no new anticipation.
     void quickStop();
-    // Spin enabled: the spin button, the bet and line controls and swipes work.
+
+    // ---- the heads-up display ----
+    // Spin enabled: swipes, the spin button, the bet and line controls and the
+    // line numbers work (the double game only with a double-up stake); disabled:
+    // none of them.
     void enableSpin(bool enable);
+    // Spin enabled with the spin button alone (flame mode): bet, lines, double
+    // game and line numbers stay off.
+    void enableSpinButtonOnly();
+    // The played lines drawn as a preview with their numbers on, the others
+    // hidden and off; then the line count and total bet labels.
+    void changeBetLineCount(int lines);
+    // Shows or hides pay line i's picture.
+    void toggleLine(int line, bool visible);
+    // Pay line i's number buttons show their "on" (played) or "off" picture.
+    void toggleLineNumber(int line, bool on);
+    // Every pay line's picture hidden, its blinking stopped.
+    void hideAllLines();
+    // The labels from Game: line count, per-line bet, total bet.
+    void showBetLineCount();
+    void showBet();
+    void showTotalBet();
+    // Buttons (each plays the click).
+    void menuBtnCallBack();
+    void decLineBtnCallBack();
+    void incLineBtnCallBack();
+    void decBetBtnCallBack();
+    void incBetBtnCallBack();
+    void maxlineBtnCallBack();
+    void doubleWinGameBtnCallBack();
+    void lineNumberBtnCallBack(engine::Ref* sender);
+    // The counters' events: the win label and the jackpot label follow them.
+    void onTickShowWin(kzq::WEvent* event);
+    void onTickShowJackpot(kzq::WEvent* event);
+
+    // ---- the win presentation ----
+    // The win counter counts (animate, 1 s) or jumps to `amount`; a negative
+    // amount is the free-spin total in free spins, else the flame-mode total in
+    // a flame-mode spin, else the spin's win.
+    void showWin(bool animate, int64_t amount);
+    void showBetResults();
+    // Blinks the sprite: show, fade to 128 and back, wait, hide, wait (1 s a
+    // cycle), `times` cycles then the callback (when given); times <= 0: forever.
+    void blinkSprite(engine::Node* sprite, int times, const std::function<void()>& callback);
+    void showExpSymbol();
+    void showCoinFountain();
+    // Experience icons fly from `from` to the level node; the callback when the
+    // first arrives.
+    void showFlyExp(const engine::Vec2& from, const std::function<void()>& callback);
+    // `count` sprites of `image` fly along Bezier paths from around `from`
+    // (spread points wide) to `to` in 1 s, one every 0.02 s; the callback when
+    // the first arrives. Nothing for count < 1.
+    void showFlySprite(const std::string& image, float scale, const engine::Vec2& from, float spread,
+                       const engine::Vec2& to, int count, const std::function<void()>& callback);
+    // The stages: the choice, all winning lines, the bonus lines, the scatters,
+    // one winning line after the other.
+    void showRoundBlinkStage();
+    void showRoundBlinkAllStage();
+    void showRoundBlinkBonusStage();
+    void showRoundBlinkScatterStage();
+    void showRoundBlinkEachStage();
+    // After the presentation: free spins, the bonus game or the next queued event.
+    void onRoundEnd();
+    // Into the bonus game after its bonus stage.
+    void showBonusWelcome();
 
     // ---- state, for the flows and for tests ----
     bool isSpinEnabled() const { return spinEnabled_; }
     bool isReelsInMotion() const { return reelsInMotion_; }
     bool isAnticipationOn() const { return anticipationOn_; }
     bool isQuickStopRequested() const { return quickStopRequested_; }
+    // Spins whose reels have come to rest in this scene.
+    int getSpinsStopped() const { return spinsStopped_; }
     SpinState getSpinState(int col) const { return columns_[static_cast<size_t>(col)].state; }
     // Rows that have passed through the column since its spin started.
     int getRowsShifted(int col) const { return columns_[static_cast<size_t>(col)].rowsShifted; }
@@ -117,7 +198,51 @@ public:
     float getCellWidth() const { return cellWidth_; }
     float getCellHeight() const { return cellHeight_; }
     engine::Node* getSymbolLayer() const { return symbolLayer_; }
-    engine::MenuItemImage* getSpinButton() const { return spinBtn_; }
+    engine::Node* getEffectLayer() const { return effectLayer_; }
+    engine::Node* getFrameLayer() const { return frameLayer_; }
+    engine::Node* getFountainLayer() const { return fountainLayer_; }
+    engine::Node* getOverlay() const { return overlay_; }
+    const std::vector<engine::Sprite*>& getLineImages() const { return lineImages_; }
+    // The winning line the each-line stage shows (a pay-line index), -1 before it.
+    int getShownLine() const { return shownLine_; }
+    const kzq::TickDigit& getWinCounter() const { return winCounter_; }
+
+    // The controls and labels (null until initUI).
+    struct Hud {
+        engine::MenuItemImage* menuBtn = nullptr;
+        engine::MenuItemImage* decLineBtn = nullptr;
+        engine::MenuItemImage* incLineBtn = nullptr;
+        engine::MenuItemImage* decBetBtn = nullptr;
+        engine::MenuItemImage* incBetBtn = nullptr;
+        engine::MenuItemImage* maxlineBtn = nullptr;
+        engine::MenuItemImage* doubleWinGameBtn = nullptr;
+        engine::MenuItemImage* spinBtn = nullptr;
+        engine::Label* lineCountLabel = nullptr;
+        engine::Label* betLabel = nullptr;
+        engine::Label* totalBetLabel = nullptr;
+        engine::Label* totalBetCaption = nullptr;
+        engine::Label* winLabel = nullptr;
+        engine::Label* jackpotLabel = nullptr;
+        engine::Label* jackpotTimeLabel = nullptr;
+        engine::Label* flameTimeLabel = nullptr;
+        engine::ProgressTimer* flameMeter = nullptr;
+        engine::Sprite* freeSpinTab = nullptr;
+        engine::Label* freeSpinLabel = nullptr;
+        engine::Sprite* flameTab = nullptr;
+        engine::Label* flameTabLabel = nullptr;
+        std::vector<engine::Sprite*> bulbsOff;
+        std::vector<engine::Sprite*> bulbsOn;
+        CoinNode* coinNode = nullptr;
+        ExpNode* expNode = nullptr;
+    };
+    const Hud& getHud() const { return hud_; }
+    // Pay line i's number buttons and their menus, in pairs (on first, then off).
+    const std::vector<engine::MenuItemImage*>& getLineNumberButtons(int line) const {
+        return lineNumberButtons_[static_cast<size_t>(line)];
+    }
+    const std::vector<engine::Menu*>& getLineNumberMenus(int line) const {
+        return lineNumberMenus_[static_cast<size_t>(line)];
+    }
 
     // ---- engine hooks ----
     void update(float dt) override;
@@ -155,6 +280,9 @@ protected:
     template <class T>
     friend T* createNode();
     SlotScene() = default;
+    // Drops the counters' listeners before the counters go (their last "End"
+    // must not reach a half-destroyed scene), the game-bus listeners and the
+    // ring's references.
     ~SlotScene() override;
 
 private:
@@ -169,16 +297,28 @@ private:
         int rowsShifted = 0;
         int stopTarget = 0;
     };
+    // Where a symbol effect runs: over an experience symbol, in the bonus and
+    // scatter stages, or in the each-line stage.
+    enum class EffectPlace { ExpSymbol, Feature, EachLine };
 
     // The grid fits the machine (see create); logs the first fault.
     static bool isGridUsable(const SlotConfig& slot, const std::vector<int>& grid);
+    // Coin text: no prefix, no grouping, cents when asked for or not zero.
+    static std::string coinText(int64_t amount, bool forceCents);
     void initLayers();
     void initUI();
+    void initTopBar();
+    void initBottomBar();
+    void initTabs();
     void initSymbols();
+    void initLines();
+    void initLineNumbers();
     void addListeners();
     void playEffect(const char* path) const;
     // The out-of-money popup over the scene, for a spin refused for lack of coins.
     void openOutOfMoneyPopup();
+    // A popup of the scene at kPopupZOrder; false (nothing added) for null.
+    bool addPopup(engine::Node* popup);
 
     ActiveSymbol& ringEntry(int row, int col);
     // Moves the column's sprites by dy, each once (a tall symbol's parts share a sprite).
@@ -201,6 +341,34 @@ private:
     // The grid cell (row, col) of Game's last spin.
     int gridAt(int row, int col) const;
 
+    // The experience one experience symbol gives at Game's level and bet.
+    static int64_t expSymbolValue();
+    // The experience digits on an experience symbol's sprite, at Game's bet.
+    void addExpLabel(engine::Sprite* sprite) const;
+    void updateExpLabel(engine::Sprite* sprite) const;
+    void onFirstSpinExpFlyingEnd();
+    void onFirstSymbolExpFlyingEnd();
+    void onOneExpSymbolAnimEndCallBack(engine::Node* copy);
+    void coinFountainDelayCallBack(engine::Node* coin, int index);
+    // A symbol's effect over a sprite in the effect layer; `done` when a
+    // finite effect ends (never for one that runs until the layer is emptied).
+    void runSymbolEffect(engine::Sprite* effect, int symbolId, EffectPlace place, const std::function<void()>& done);
+    // A copy of a ring sprite's symbol at its place in the effect layer, the
+    // ring sprite hidden under it.
+    engine::Sprite* coverWithEffectSprite(engine::Sprite* ringSprite, int symbolId);
+    int effectTypeOf(int symbolId) const;
+    void showRoundBlinkAllCallBack();
+    void onRoundBlinkAllStageEndCallBack();
+    void showRoundBlinkEachCallBack();
+    void onRoundBlinkEachStageEndCallBack();
+    void onRoundBlinkOneBonusEndCallBack();
+    void onRoundBlinkBonusStageEndCallBack();
+    void onRoundBlinkOneScatterEndCallBack();
+    void onRoundBlinkScatterStageEndCallBack();
+    void onShowExpSymbolEndCallBack();
+    // The ring sprite of a grid cell (row, reel) shown again.
+    void showRingSprite(int row, int col);
+
     const SlotConfig* slot_ = nullptr;
     float cellWidth_ = 0.0f;
     float cellHeight_ = 0.0f;
@@ -221,7 +389,14 @@ private:
     engine::Node* lineNumberLayer_ = nullptr;
     engine::Node* tabLayer_ = nullptr;
 
-    engine::MenuItemImage* spinBtn_ = nullptr;
+    Hud hud_;
+    kzq::TickDigit jackpotCounter_;
+    float fountainStartHeight_ = 0.0f;
+    // Per pay line: its number buttons and their menus (pairs), its picture.
+    std::vector<std::vector<engine::MenuItemImage*>> lineNumberButtons_;
+    std::vector<std::vector<engine::Menu*>> lineNumberMenus_;
+    std::vector<engine::Sprite*> lineImages_;
+    kzq::TickDigit winCounter_;
 
     bool spinEnabled_ = true;
     bool reelsInMotion_ = false;
@@ -235,6 +410,12 @@ private:
     std::vector<Column> columns_;
 
     int columnsStopped_ = 0;
+    int spinsStopped_ = 0;
     bool anticipationOn_ = false;
     bool quickStopRequested_ = false;
+    int linesBlinking_ = 0;
+    int shownLine_ = -1;
+    int bonusEffectsPending_ = 0;
+    int scatterEffectsPending_ = 0;
+    void (SlotScene::*afterBonusStage_)() = nullptr;
 };

@@ -39,6 +39,9 @@ constexpr float kAnticipationSpeed = -200.0f;
 constexpr int kAnticipationScatters = 2;
 
 constexpr const char* kSoundClick = "audio/btn_click.mp3";
+// The spin's experience icons start at the spin button.
+constexpr float kSpinButtonX = 438.0f;
+constexpr float kSpinButtonY = 29.0f;
 constexpr const char* kMusicSpin = "audio/spin_bg.mp3";
 constexpr const char* kSoundStop = "audio/spin_stop.mp3";
 constexpr const char* kSoundFeatureStop = "audio/spin_stop2.mp3";
@@ -71,6 +74,7 @@ SlotScene::ActiveSymbol SlotScene::addSymbolSprite(int id, int row, int col) {
     if (sprite == nullptr) return ActiveSymbol{id, nullptr};
     sprite->setPosition(getSymbolPos(row, col, slot_->symbolHeight(id)));
     symbolLayer_->addChild(sprite);
+    if (id == kSymbolExp) addExpLabel(sprite);
     return ActiveSymbol{id, sprite};
 }
 
@@ -172,9 +176,18 @@ void SlotScene::onSpinStart() {
     reelsInMotion_ = true;
     enableSpin(false);
     // While the reels move the spin button is the quick stop.
-    if (spinBtn_ != nullptr) spinBtn_->setEnabled(true);
+    if (hud_.spinBtn != nullptr) hud_.spinBtn->setEnabled(true);
+    // The last presentation ends here: its stages run on these layers and the line pictures.
     frameLayer_->removeAllChildrenWithCleanup(true);
     effectLayer_->removeAllChildrenWithCleanup(true);
+    hideAllLines();
+    linesBlinking_ = 0;
+    shownLine_ = -1;
+    bonusEffectsPending_ = 0;
+    scatterEffectsPending_ = 0;
+    const Game* game = Game::getInstance();
+    if (!isInFreeSpin() && game->flameModeStartTime <= 0) winCounter_.stop(0);
+    showFlyExp(engine::Vec2(kSpinButtonX, kSpinButtonY), [this] { onFirstSpinExpFlyingEnd(); });
     playEffect(kSoundClick);
     engine::AudioEngine::getInstance()->playBackgroundMusic(kMusicSpin, true);
     scheduleUpdate();
@@ -191,7 +204,7 @@ void SlotScene::spinBtnCallBack() {
 void SlotScene::quickStop() {
     if (!reelsInMotion_ || quickStopRequested_) return;
     quickStopRequested_ = true;
-    if (spinBtn_ != nullptr) spinBtn_->setEnabled(false);
+    if (hud_.spinBtn != nullptr) hud_.spinBtn->setEnabled(false);
     for (int col = 0; col < reels_; ++col) {
         Column& column = columns_[static_cast<size_t>(col)];
         if (column.state == kSpinStateAccelerating) {
@@ -359,5 +372,6 @@ void SlotScene::onSpinEnd() {
     audio->stopBackgroundMusic();
     audio->stopAllEffects();
     enableSpin(false);
+    ++spinsStopped_;
     LogicMan::getInstance()->checkDelayedEvent();
 }

@@ -75,8 +75,9 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
         const int index = static_cast<unsigned char>(text_[i]) - startChar_;
         if (!placeholder) {
             if (index < 0 || index >= columns * rows) continue;
-            quad.source = Rect(static_cast<float>(index % columns) * cellW, static_cast<float>(index / columns) * cellH,
-                               cellW, cellH);
+            const int column = index % columns;
+            const int row = index / columns;
+            quad.source = Rect(static_cast<float>(column) * cellW, static_cast<float>(row) * cellH, cellW, cellH);
         }
         quad.dest = Rect(static_cast<float>(i) * static_cast<float>(itemWidth_), 0.0f, static_cast<float>(itemWidth_),
                          static_cast<float>(itemHeight_));

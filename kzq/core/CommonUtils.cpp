@@ -48,7 +48,7 @@ std::string& CommonUtils::rtrim(std::string& s) {
 
 std::string& CommonUtils::trim(std::string& s) { return rtrim(ltrim(s)); }
 
-bool CommonUtils::readLinesFromContent(const std::string& content, std::function<bool(std::string&)> onLine) {
+bool CommonUtils::readLinesFromContent(const std::string& content, const std::function<bool(std::string&)>& onLine) {
     size_t start = content.find_first_not_of(kLineEnds);
     while (start != std::string::npos) {
         size_t end = content.find_first_of(kLineEnds, start);
@@ -60,10 +60,10 @@ bool CommonUtils::readLinesFromContent(const std::string& content, std::function
     return true;
 }
 
-bool CommonUtils::readLinesFromFile(const std::string& path, std::function<bool(std::string&)> onLine) {
+bool CommonUtils::readLinesFromFile(const std::string& path, const std::function<bool(std::string&)>& onLine) {
     std::string content;
     if (!readFile(path, content)) return false;
-    return readLinesFromContent(content, std::move(onLine));
+    return readLinesFromContent(content, onLine);
 }
 
 void CommonUtils::splitString(const std::string& s, const std::string& delimiter, bool skipEmpty,

@@ -61,9 +61,9 @@ public:
     static std::string& trim(std::string& s);
     // Hands each non-empty line (split at LF and CR) to onLine as a string it
     // may change; false as soon as onLine returns false, else true.
-    static bool readLinesFromContent(const std::string& content, std::function<bool(std::string&)> onLine);
+    static bool readLinesFromContent(const std::string& content, const std::function<bool(std::string&)>& onLine);
     // readFile, then readLinesFromContent; false when the file cannot be read.
-    static bool readLinesFromFile(const std::string& path, std::function<bool(std::string&)> onLine);
+    static bool readLinesFromFile(const std::string& path, const std::function<bool(std::string&)>& onLine);
     // Appends the pieces of s between non-overlapping delimiters to parts (never
     // clears it); empty pieces are dropped when skipEmpty, and a trailing empty
     // piece always. An empty delimiter splits nothing: s itself when non-empty.

@@ -18,6 +18,9 @@ class HttpMan {
 public:
     using Queue = HttpThread::Queue;
 
+    HttpMan(const HttpMan&) = delete;
+    HttpMan& operator=(const HttpMan&) = delete;
+
     // The one manager, built on first use and never destroyed (workers may
     // still run while the process ends).
     static HttpMan* getInstance();
@@ -46,8 +49,6 @@ protected:
     // Stops the workers, then frees both tables (the instance of getInstance()
     // is never destroyed).
     virtual ~HttpMan();
-    HttpMan(const HttpMan&) = delete;
-    HttpMan& operator=(const HttpMan&) = delete;
 
     // Starts one worker; false when the system refused the thread.
     virtual bool startThread(Thread& thread);

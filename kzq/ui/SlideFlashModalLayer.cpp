@@ -9,7 +9,8 @@ namespace kzq {
 
 void SlideFlashModalLayer::onEnterTransitionDidFinish() {
     if (hasEntered()) return;
-    ModalLayer::onEnterTransitionDidFinish();
+    // Slides in where FlashModalLayer would pop in, so its entry is skipped.
+    ModalLayer::onEnterTransitionDidFinish();  // NOLINT(bugprone-parent-virtual-call)
     engine::Vec2 offScreen;
     if (!slideOffScreenPosition(direction, offScreen)) return;
     setPosition(offScreen);

@@ -125,7 +125,7 @@ TEST_F(SharedRandomTest, UniformDrawCoversEachValueEvenly) {
         ASSERT_LT(v, 10u);
         ++counts[v];
     }
-    for (int count : counts) EXPECT_NEAR(count, kDraws / 10, kDraws / 100);
+    for (int count : counts) EXPECT_NEAR(count, kDraws / 10.0, kDraws / 100.0);
 }
 
 TEST_F(SharedRandomTest, WeightedSelectFollowsTheRunningSum) {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "support/TempDir.h"
 #include "kzq/core/CommonUtils.h"
 #include "kzq/core/Crypt.h"
 #include "kzq/core/MD5.h"
 #include "kzq/core/ZLibUtil.h"
+#include "support/TempDir.h"
 
 namespace {
 

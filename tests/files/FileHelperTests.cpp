@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDir.h"
 #include "kzq/core/CommonUtils.h"
+#include "support/TempDir.h"
 
 namespace {
 
-using testsupport::TempDir;
 using kzq::CommonUtils;
+using testsupport::TempDir;
 
 TEST(FileHelperTest, ExistenceAndSizeQueries) {
     TempDir dir;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDir.h"
 #include "kzq/core/CommonUtils.h"
 #include "kzq/core/Random.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "support/TempDir.h"
 #include "kzq/core/ZLibUtil.h"
+#include "support/TempDir.h"
 
 namespace {
 

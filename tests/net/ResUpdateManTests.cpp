@@ -163,7 +163,7 @@ protected:
     static std::string serveMeta(const std::string& lines) {
         std::string sealed = lines;
         EXPECT_TRUE(FileMap::sealEnvelope(sealed));
-        const std::string name = MapResBuilder::digestOf(sealed);
+        std::string name = MapResBuilder::digestOf(sealed);
         server().setFile("001/" + name, sealed);
         return name;
     }

@@ -72,7 +72,7 @@ protected:
         kzq::ShopMan::_buyProductFailedCallback = nullptr;
     }
     void support(ConfiguredShop& shop) { kzq::ShopMan::_supportedShopMans[shop.getPurchasePlatform()] = &shop; }
-    static std::map<int, kzq::ShopMan::ServerReqCallback> senders(std::vector<int> platforms) {
+    static std::map<int, kzq::ShopMan::ServerReqCallback> senders(const std::vector<int>& platforms) {
         std::map<int, kzq::ShopMan::ServerReqCallback> out;
         for (int platform : platforms) out[platform] = [](const kzq::ShopServerReq&) {};
         return out;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/base/Director.h"
@@ -99,8 +100,8 @@ bool SessionTest::pumpUntil(const std::function<bool()>& done) {
 }
 
 void SessionTest::advance(double seconds) {
-    const int frames = static_cast<int>(seconds / tester.frameSeconds() + 0.5);
-    for (int i = 0; i < frames; ++i) {
+    const long frames = std::lround(seconds / tester.frameSeconds());
+    for (long i = 0; i < frames; ++i) {
         drain();
         tester.step(1);
     }

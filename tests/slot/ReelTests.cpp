@@ -15,12 +15,14 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/NodeFinder.h"
+#include "kzq/core/WEvent.h"
 #include "logic/ConfigMan.h"
 #include "logic/EventMan.h"
 #include "logic/Game.h"
 #include "logic/LogicMan.h"
 #include "logic/SchemeConfig.h"
 #include "logic/SlotConfig.h"
+#include "slot/SlotTestSupport.h"
 #include "support/GameFixture.h"
 #include "support/SlotHarness.h"
 #include "view/LobbyScene.h"
@@ -30,54 +32,7 @@ namespace {
 
 using engine::AudioCall;
 using testsupport::SlotHarness;
-
-// The built-in machines of each layout.
-constexpr int kMachine3x5 = 1;  // wilds two rows high
-constexpr int kMachine4x5 = 2;
-constexpr int kMachine3x3 = 3;
-constexpr int kMachine3x5TallWild = 4;  // wilds three rows high
-
-const int kOrdinary = kSymbolOrdinaryFirst;
-
-// Game's grid from its visible rows, top row first; the rows above are empty.
-void setGrid(const std::vector<std::vector<int>>& topFirst) {
-    Game* game = Game::getInstance();
-    const int rows = static_cast<int>(topFirst.size());
-    const int reels = static_cast<int>(topFirst.front().size());
-    game->reelSymbols.assign(static_cast<size_t>(2 * rows * reels), 0);
-    for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < reels; ++col) {
-            game->reelSymbols[static_cast<size_t>(row * reels + col)] =
-                topFirst[static_cast<size_t>(rows - 1 - row)][static_cast<size_t>(col)];
-        }
-    }
-}
-
-// A grid of ordinary symbols only (no anticipation, no stop sound of a feature).
-std::vector<std::vector<int>> plainGrid(int rows, int reels) {
-    std::vector<std::vector<int>> grid(static_cast<size_t>(rows), std::vector<int>(static_cast<size_t>(reels)));
-    for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < reels; ++col)
-            grid[static_cast<size_t>(row)][static_cast<size_t>(col)] = kOrdinary + (row + col) % 5;
-    }
-    return grid;
-}
-
-std::vector<std::string> effectsPlayed() {
-    return engine::AudioEngine::getInstance()->pathsOf(AudioCall::Op::PLAY_EFFECT);
-}
-
-size_t countOf(const std::vector<std::string>& paths, const std::string& path) {
-    return static_cast<size_t>(std::count(paths.begin(), paths.end(), path));
-}
-
-// Spins by swipe and replaces the settled grid before any result row enters,
-// so a test decides what the reels stop on.
-void spinOnto(SlotHarness& harness, const std::vector<std::vector<int>>& topFirst) {
-    harness.swipe();
-    ASSERT_TRUE(harness.scene()->isReelsInMotion());
-    setGrid(topFirst);
-}
+using namespace slottest;
 
 // ---- the settled grid, over many seeded spins ----------------------------------------------
 
@@ -113,7 +68,7 @@ TEST_P(ReelsStopOnTheGrid, EverySpinOfEveryLayout) {
             anticipated = anticipated || scene->isAnticipationOn();
         }
         anticipations += anticipated ? 1 : 0;
-        ASSERT_TRUE(testsupport::reelsShowGrid(*scene)) << "spin " << spin;
+        ASSERT_TRUE(restedOnGrid(harness, spin + 1)) << "spin " << spin;
         for (int id : Game::getInstance()->reelSymbols) tallCells += id < 0 ? 1 : 0;
     }
     // The runs meet what the check is about.
@@ -170,7 +125,7 @@ TEST(ReelMotion, ColumnsStopLeftToRightAtTheirTargets) {
         std::iota(leftToRight.begin(), leftToRight.end(), 0);
         EXPECT_EQ(stopOrder, leftToRight);
         EXPECT_FALSE(scene->isAnticipationOn());
-        EXPECT_TRUE(testsupport::reelsShowGrid(*scene));
+        EXPECT_TRUE(restedOnGrid(harness, 1));
     }
 }
 
@@ -243,7 +198,7 @@ TEST(ReelMotion, AnticipationLengthensAndSpeedsUpTheLaterColumns) {
     EXPECT_FALSE(engine::AudioEngine::getInstance()->isBackgroundMusicPlaying());
     ASSERT_TRUE(harness.runUntilStopped());
     EXPECT_EQ(scene->getRowsShifted(4), 54 + 3);
-    EXPECT_TRUE(testsupport::reelsShowGrid(*scene));
+    EXPECT_TRUE(restedOnGrid(harness, 1));
 }
 
 TEST(ReelMotion, AnticipationNeedsTwoFeaturesBeforeTheLastColumn) {
@@ -289,7 +244,7 @@ TEST(ReelMotion, AnticipationNeedsTwoFeaturesBeforeTheLastColumn) {
             anticipated = anticipated || scene->isAnticipationOn();
         }
         EXPECT_EQ(anticipated, c.expected);
-        EXPECT_TRUE(testsupport::reelsShowGrid(*scene));
+        EXPECT_TRUE(restedOnGrid(harness, 1));
         slot->scheme = builtIn;
     }
 }
@@ -353,7 +308,7 @@ TEST(ReelMotion, QuickStopDuringAccelerationEndsWithinAFewRows) {
         for (int col = 0; col < slot.reels; ++col) {
             EXPECT_EQ(scene->getRowsShifted(col) - atTap[static_cast<size_t>(col)], c.furtherShifts) << "reel " << col;
         }
-        EXPECT_TRUE(testsupport::reelsShowGrid(*scene));
+        EXPECT_TRUE(restedOnGrid(harness, 1));
     }
 }
 
@@ -383,7 +338,7 @@ TEST(ReelMotion, QuickStopAfterATallFillerStopsOnTheGrid) {
                 EXPECT_TRUE(scene->getFeed(4).empty());
             }
         }
-        ASSERT_TRUE(testsupport::reelsShowGrid(*scene)) << "spin " << spin;
+        ASSERT_TRUE(restedOnGrid(harness, spin + 1)) << "spin " << spin;
     }
     EXPECT_EQ(caught, 20);
 }
@@ -425,7 +380,7 @@ TEST(ReelRings, ATallSymbolOnTheTopRowLeavesWithItsLastPart) {
     EXPECT_EQ(wild->getParent(), nullptr);
     wild->release();
     ASSERT_TRUE(harness.runUntilStopped());
-    EXPECT_TRUE(testsupport::reelsShowGrid(*scene));
+    EXPECT_TRUE(restedOnGrid(harness, 1));
 }
 
 // ---- touch ---------------------------------------------------------------------------------
@@ -505,7 +460,7 @@ TEST(SlotLifecycle, ThemeSoundAfterEnteringAndSilenceAfterLeaving) {
     EXPECT_FALSE(engine::AudioEngine::getInstance()->isBackgroundMusicPlaying());
     EXPECT_TRUE(engine::AudioEngine::getInstance()->getActiveEffects().empty());
     // The scene is gone and heard nothing more: the game's events reach no one.
-    EXPECT_FALSE(EventMan::getInstance()->hasEventListener(kEventTypeShowBetResults));
+    EXPECT_FALSE(EventMan::getInstance()->hasEventListener(kEventTypeTotalBetChanged));
     EventMan::getInstance()->dispatchEvent(kEventTypeFreeSpinStart);
     // Back in the machine: the new scene is built from Game.
     LogicMan::getInstance()->enterSlot(kMachine3x5);
@@ -539,7 +494,7 @@ TEST(SlotBadInput, AGridOrMachineThatDoesNotFitBuildsNoScene) {
         EXPECT_EQ(SlotScene::scene(), nullptr);
         EXPECT_TRUE(log.contains(c.logged));
         EXPECT_TRUE(log.contains("error:SlotScene::init"));
-        EXPECT_FALSE(EventMan::getInstance()->hasEventListener(kEventTypeShowBetResults));
+        EXPECT_FALSE(EventMan::getInstance()->hasEventListener(kEventTypeTotalBetChanged));
         ConfigMan::getInstance()->getSlotConfig(kMachine3x5)->scheme = builtIn;
     }
 }

@@ -58,8 +58,8 @@ TEST(ObjectFileTest, FailuresLeaveTheRecordUntouched) {
     ASSERT_TRUE(kzq::CommonUtils::saveObjectToFile(good, sample(), kKey, kOffset, kMask, false));
     // A payload that passes the envelope but is no keyed tree.
     const std::string notATree = dir.file("garbage.data");
-    ASSERT_TRUE(kzq::CommonUtils::saveDataToFile(notATree, std::string("\xff\xff\xff\xff garbage", 13), kKey,
-                                                 kOffset, kMask, false));
+    ASSERT_TRUE(kzq::CommonUtils::saveDataToFile(notATree, std::string("\xff\xff\xff\xff garbage"), kKey, kOffset,
+                                                 kMask, false));
     struct Case {
         const char* what;
         std::string path;

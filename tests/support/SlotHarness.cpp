@@ -4,21 +4,34 @@
 #include <deque>
 #include <set>
 
+#include "engine/AudioEngine.h"
+#include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/testing/NodeFinder.h"
 #include "engine/textures/Texture2D.h"
+#include "engine/transitions/TransitionScene.h"
+#include "kzq/core/Localization.h"
 #include "kzq/core/Random.h"
+#include "kzq/ui/TickDigit.h"
+#include "logic/EventMan.h"
 #include "logic/Game.h"
+#include "logic/LogicMan.h"
 #include "logic/SlotConfig.h"
 #include "support/GameFixture.h"
+#include "support/ViewFixture.h"
 #include "view/SlotScene.h"
+#include "view/bonus/DoubleWinScene.h"
+#include "view/bonus/JigsawBonusLayer.h"
 
 namespace testsupport {
 
 namespace {
 
 constexpr int64_t kPlentyOfCoins = 1000000000;
+constexpr int64_t kCounterClockStartMs = 1700000000000;
+constexpr float kContentScale = 2.0f;
+constexpr int kProbePriority = 1;
 
 bool near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
 
@@ -27,13 +40,45 @@ bool near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
 SlotHarness::SlotHarness(int machineId, uint64_t seed, float frameSeconds) {
     resetGameCore();
     kzq::Random::seed(seed);
+    engine::AudioEngine::end();
+    useGameAssets();
+    kzq::Localization::getInstance()->parseLocalizedStringFile("lang/Localized-en.strings");
     enterMachine(machineId);
     Game* game = Game::getInstance();
     game->coins = kPlentyOfCoins;
     tester_ = std::make_unique<engine::testing::EngineTester>(frameSeconds);
+    // The counters count by the frames' time.
+    kzq::TickDigit::setTimeSource(
+        [this] { return kCounterClockStartMs + static_cast<int64_t>(std::llround(tester_->elapsed() * 1000.0)); });
+    // The game's art is drawn for a content scale of 2 (as start-up sets it).
+    engine::Director::getInstance()->setContentScaleFactor(kContentScale);
+    // Before the scene's own listeners (priority 0): the reels as they came to rest.
+    for (const char* type :
+         {kEventTypeJackpotComplete, kEventTypeJackpotSymbol, kEventTypeJigsawCompleted, kEventTypeJigsawSymbol,
+          kEventTypeFlameComplete, kEventTypeFlameSymbol, kEventTypeBigWin, kEventTypeShowBetResults}) {
+        EventMan::getInstance()->addEventListener(type, this, &SlotHarness::onResultEvent, "", kProbePriority);
+    }
 }
 
-SlotHarness::~SlotHarness() = default;
+SlotHarness::~SlotHarness() {
+    tester_.reset();
+    EventMan::getInstance()->removeAllForListener(this);
+    kzq::TickDigit::setTimeSource(nullptr);
+}
+
+void SlotHarness::onResultEvent(kzq::WEvent*) {
+    const SlotScene* slot = scene();
+    if (slot == nullptr || slot->isReelsInMotion()) return;
+    if (slot == lastScene_ && slot->getSpinsStopped() == lastStopSeen_) return;
+    lastScene_ = slot;
+    lastStopSeen_ = slot->getSpinsStopped();
+    if (lastStopSeen_ == 0) return;  // queued events replayed by a new scene, no spin of its own
+    ++stopsChecked_;
+    // The event being dispatched has just left the queue.
+    eventsQueued_ += static_cast<int64_t>(LogicMan::getInstance()->getDelayedEvents().size()) + 1;
+    const ::testing::AssertionResult shown = reelsShowGrid(*slot);
+    if (!shown) stopFailures_.push_back("stop " + std::to_string(stopsChecked_) + ": " + shown.message());
+}
 
 SlotScene* SlotHarness::start() {
     engine::Scene* holder = SlotScene::scene();
@@ -43,19 +88,49 @@ SlotScene* SlotHarness::start() {
 }
 
 SlotScene* SlotHarness::scene() const {
+    // A slot scene is the only child of the scene that holds it.
     engine::Scene* running = tester_->runningScene();
-    return running != nullptr ? engine::testing::NodeFinder::findByClass<SlotScene>(running) : nullptr;
+    if (running == nullptr) return nullptr;
+    for (engine::Node* child : running->getChildren()) {
+        if (auto* slot = dynamic_cast<SlotScene*>(child)) return slot;
+    }
+    return nullptr;
 }
 
 void SlotHarness::swipe() { tester_->drag(SlotTouch::swipeFrom(), SlotTouch::swipeTo(), 4); }
 
 void SlotHarness::tapSpinButton() { tester_->tap(SlotTouch::spinButton()); }
 
+bool SlotHarness::endSideGame() {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* running = tester_->runningScene();
+    if (running == nullptr || scene() != nullptr || director->getRunningTransition() != nullptr) return false;
+    if (Game::getInstance()->curSlotId == -1) return false;
+    LogicMan* logic = LogicMan::getInstance();
+    if (engine::testing::NodeFinder::findByClass<DoubleWinScene>(running) != nullptr) {
+        logic->endDoubleWinGame(0, Game::getInstance()->lastWinCoins);
+    } else if (engine::testing::NodeFinder::findByClass<JigsawBonusLayer>(running) != nullptr) {
+        logic->endJigsawBonusGame(0);
+    } else {
+        logic->endBonusGame();
+    }
+    return true;
+}
+
+void SlotHarness::play(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        tester_->step();
+        endSideGame();
+    }
+}
+
+void SlotHarness::playFor(double seconds) { play(static_cast<int>(std::ceil(seconds * 60.0 - 1e-6))); }
+
 bool SlotHarness::runUntilStopped(int maxFrames) {
     for (int frame = 0; frame < maxFrames; ++frame) {
         SlotScene* slot = scene();
         if (slot != nullptr && !slot->isReelsInMotion()) return true;
-        tester_->step();
+        play(1);
     }
     return false;
 }
@@ -63,8 +138,10 @@ bool SlotHarness::runUntilStopped(int maxFrames) {
 bool SlotHarness::runUntilSpinEnabled(int maxFrames) {
     for (int frame = 0; frame < maxFrames; ++frame) {
         SlotScene* slot = scene();
-        if (slot != nullptr && slot->isSpinEnabled() && !slot->isReelsInMotion()) return true;
-        tester_->step();
+        // Touches wait for a scene change to finish.
+        const bool settled = engine::Director::getInstance()->getRunningTransition() == nullptr;
+        if (slot != nullptr && settled && slot->isSpinEnabled() && !slot->isReelsInMotion()) return true;
+        play(1);
     }
     return false;
 }

@@ -13,6 +13,9 @@
 #include "engine/testing/EngineTester.h"
 
 class SlotScene;
+namespace kzq {
+class WEvent;
+}
 
 namespace testsupport {
 
@@ -43,13 +46,37 @@ public:
     // A downward swipe on the reels.
     void swipe();
     void tapSpinButton();
+    // Frames as the player sees them: a side game that replaced the slot scene
+    // (the bonus game, the double-up or the jigsaw game) is ended at once when
+    // its scene has come in, paying nothing more, so the game returns to a new
+    // slot scene.
+    void play(int frames);
+    void playFor(double seconds);
+    // Ends the running side game (see play); false when the slot scene runs.
+    bool endSideGame();
     // Frames until the reels stop (at most maxFrames); whether they did.
     bool runUntilStopped(int maxFrames = 3000);
-    // Frames until the scene's spin is enabled with the reels at rest (at most maxFrames).
+    // Frames until the scene's spin is enabled with the reels at rest and no
+    // scene change runs (at most maxFrames).
     bool runUntilSpinEnabled(int maxFrames = 3000);
 
+    // Every spin's reels checked against Game's grid (reelsShowGrid) at the
+    // moment they come to rest, before the first result event is presented.
+    int stopsChecked() const { return stopsChecked_; }
+    // The failed checks' messages, with the number of the stop.
+    const std::vector<std::string>& stopFailures() const { return stopFailures_; }
+    // The result events the spins had queued when their reels came to rest.
+    int64_t eventsQueuedAtStops() const { return eventsQueued_; }
+
 private:
+    void onResultEvent(kzq::WEvent* event);
+
     std::unique_ptr<engine::testing::EngineTester> tester_;
+    int stopsChecked_ = 0;
+    int64_t eventsQueued_ = 0;
+    int lastStopSeen_ = 0;
+    const void* lastScene_ = nullptr;
+    std::vector<std::string> stopFailures_;
 };
 
 // Whether the scene's reels show Game's grid: every visible cell's ring entry

@@ -29,10 +29,12 @@
 #include "kzq/core/CommonUtils.h"
 #include "kzq/core/Random.h"
 #include "logic/ConfigMan.h"
+#include "logic/EventMan.h"
 #include "logic/Game.h"
 #include "logic/GameApp.h"
 #include "logic/LogicMan.h"
 #include "logic/MsgMan.h"
+#include "view/SlotScene.h"
 
 namespace {
 
@@ -191,6 +193,14 @@ int main(int argc, char** argv) {
     logic->enterSlot(machine);
     host.frames(kSceneChangeFrames);
     if (options.seeded) kzq::Random::seed(options.seed);
+    // The runner presents each spin's results itself, without frames; the slot
+    // scene's presentation (its sounds and flights draw random numbers) stays
+    // out of the run, so it measures the game core alone.
+    if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) {
+        for (engine::Node* child : running->getChildren()) {
+            if (auto* scene = dynamic_cast<SlotScene*>(child)) EventMan::getInstance()->removeAllForListener(scene);
+        }
+    }
     std::printf("machine %d %s: %d x %d, %zu lines, bet level %d, %d lines played\n", machine, slot->name, slot->rows,
                 slot->reels, slot->scheme->lines.size(), game->betLevel, game->betLineCount);
 

@@ -223,7 +223,7 @@ Json::Value RefServer::replyTo(const std::string& server, const Json::Value& mes
     }
     if (type == RefReplies::kGetServerInfo) {
         const uint32_t now = serverTime_ != 0 ? serverTime_ : static_cast<uint32_t>(std::time(nullptr));
-        const Json::Value info = RefReplies::serverInfo(version_, now, tuning_);
+        Json::Value info = RefReplies::serverInfo(version_, now, tuning_);
         if (extras_.empty()) return info;
         std::vector<Json::Value> all{info};
         all.insert(all.end(), extras_.begin(), extras_.end());
