@@ -21,6 +21,8 @@
 #include "logic/SchemeConfig.h"
 #include "logic/SlotConfig.h"
 #include "logic/TotalBetChangedEvent.h"
+#include "view/AdjustBetHintPopup.h"
+#include "view/MenuPopup.h"
 #include "view/SlotGeometry.h"
 #include "view/SlotScene.h"
 
@@ -367,7 +369,7 @@ void SlotScene::enableSpinButtonOnly() {
 
 void SlotScene::menuBtnCallBack() {
     playEffect(kSoundClick);
-    // TODO(slot scene): the menu popup once its view has landed.
+    addPopup(MenuPopupLoader::getInstance()->loadNode(MenuPopup::kSceneFile, nullptr));
 }
 
 void SlotScene::decLineBtnCallBack() {
@@ -416,8 +418,16 @@ void SlotScene::onBetLevelChanged(kzq::WEvent*) {
 void SlotScene::onBetLineChanged(kzq::WEvent*) { changeBetLineCount(Game::getInstance()->betLineCount); }
 
 void SlotScene::onTotalBetChanged(kzq::WEvent* event) {
-    // TODO(slot scene): the bet hint popup (tag kBetHintTag) once its view has landed.
-    (void)event;
+    // One hint at a time: while one shows it follows the bet by itself.
+    const auto* change = dynamic_cast<const TotalBetChangedEvent*>(event);
+    if (change != nullptr && getChildByTag(kBetHintTag) == nullptr) {
+        AdjustBetHintPopup* hint =
+            AdjustBetHintPopupLoader::getInstance()->loadNode(AdjustBetHintPopup::kSceneFile, nullptr);
+        if (hint != nullptr) {
+            addChild(hint, kPopupZOrder, kBetHintTag);
+            hint->showInc(change->increased);
+        }
+    }
     // The experience digits on the reels follow the bet.
     for (int col = 0; col < reels_; ++col) {
         for (int row = 0; row < rows_; ++row) {

@@ -37,6 +37,7 @@
 #include "logic/LogicMan.h"
 #include "logic/SchemeConfig.h"
 #include "logic/SlotConfig.h"
+#include "view/BigWinPopup.h"
 #include "view/SlotGeometry.h"
 #include "view/SlotScene.h"
 
@@ -157,8 +158,10 @@ void SlotScene::showBetResults() {
 
 void SlotScene::onBigWin(kzq::WEvent*) {
     LogicMan::getInstance()->onBigWin();
-    // TODO(slot scene): the big-win popup once its view has landed; its exit asks for the next event.
-    LogicMan::getInstance()->checkDelayedEvent();
+    // The popup asks for the next event when it leaves; without it the queue goes on at once.
+    if (!addPopup(BigWinPopupLoader::getInstance()->loadNode(BigWinPopup::kSceneFile, nullptr))) {
+        LogicMan::getInstance()->checkDelayedEvent();
+    }
 }
 
 // ---- blinking and effects ---------------------------------------------------------------------
