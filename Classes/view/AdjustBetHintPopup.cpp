@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr const char* kExpDigits = "img/ui/levelup/level_digit.png";
-constexpr int kExpDigitWidth = 29;
-constexpr int kExpDigitHeight = 34;
 constexpr float kExpX = 235.0f;
 constexpr float kExpY = 142.0f;
 constexpr float kExpMaxWidth = 70.0f;
@@ -69,9 +66,8 @@ void AdjustBetHintPopup::onLoaded() {
     kzq::Localization* texts = kzq::Localization::getInstance();
     labelDesc1->setString(texts->getLocalizedString("adjustbethint.desc1"));
     labelDesc2->setString(texts->getLocalizedString("adjustbethint.desc2"));
-    expLabel = engine::LabelAtlas::create("", kExpDigits, kExpDigitWidth, kExpDigitHeight, '0');
+    expLabel = SlotScene::createExpDigits();
     if (expLabel != nullptr) {
-        expLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         expLabel->setPosition(kExpX, kExpY);
         addChild(expLabel);
     }

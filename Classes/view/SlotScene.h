@@ -31,6 +31,7 @@ namespace engine {
 class ClippingNode;
 class Event;
 class Label;
+class LabelAtlas;
 class Menu;
 class MenuItemImage;
 class Node;
@@ -101,6 +102,8 @@ public:
     static int64_t expSymbolValue();
     // Coin text: no prefix, no grouping, cents when asked for or not zero.
     static std::string coinText(int64_t amount, bool forceCents);
+    // An empty label of the experience digits' atlas, anchored at its centre; null on failure.
+    static engine::LabelAtlas* createExpDigits();
     // The coin and level displays (forwarded to their nodes); coins < 0: Game's.
     void showCoin(bool animate, int64_t coins);
     void showLevelExp(bool animate);

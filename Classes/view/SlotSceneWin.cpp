@@ -38,6 +38,7 @@
 #include "logic/SchemeConfig.h"
 #include "logic/SlotConfig.h"
 #include "view/BigWinPopup.h"
+#include "view/ExpNode.h"
 #include "view/SlotGeometry.h"
 #include "view/SlotScene.h"
 
@@ -103,14 +104,21 @@ engine::FiniteTimeAction* twiceThen(engine::FiniteTimeAction* step, const std::f
 
 int64_t SlotScene::expSymbolValue() {
     const Game* game = Game::getInstance();
+    // No bet chosen yet (no machine entered): nothing to give.
+    if (game->betLevel < 1) return 0;
     return static_cast<int64_t>(ConfigMan::getInstance()->getExpSymbolPercent(game->level)) *
            BetConfig::getBet(game->betLevel) * game->betLineCount / 100;
 }
 
-void SlotScene::addExpLabel(engine::Sprite* sprite) const {
+engine::LabelAtlas* SlotScene::createExpDigits() {
     engine::LabelAtlas* digits = engine::LabelAtlas::create("", kExpDigits, kExpDigitWidth, kExpDigitHeight, '0');
+    if (digits != nullptr) digits->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    return digits;
+}
+
+void SlotScene::addExpLabel(engine::Sprite* sprite) const {
+    engine::LabelAtlas* digits = createExpDigits();
     if (digits == nullptr) return;
-    digits->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     const engine::Size& size = sprite->getContentSize();
     digits->setPosition(size.width / 2 - 2, size.height / 2 + 5);
     sprite->addChild(digits);
@@ -338,7 +346,9 @@ void SlotScene::showFlySprite(const std::string& image, float scale, const engin
 }
 
 void SlotScene::onFirstSpinExpFlyingEnd() {
-    // TODO(slot scene): the level node's showLevelExp(level before, experience before, true) once it has landed.
+    // The spin's own experience first; its experience symbols follow when their icons arrive.
+    const Game* game = Game::getInstance();
+    hud_.expNode->showLevelExp(game->shownLevel, game->shownExp, true);
 }
 
 // ---- the coin fountain ------------------------------------------------------------------------
