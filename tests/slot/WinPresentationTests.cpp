@@ -3,6 +3,7 @@
 // clean-up a new spin does.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,7 +52,7 @@ protected:
 
     // Whole frames covering the seconds since the reels rested.
     void at(double seconds) {
-        const int frames = static_cast<int>(seconds * 60.0 + 0.5) - elapsedFrames;
+        const int frames = static_cast<int>(std::lround(seconds * 60.0)) - elapsedFrames;
         harness->play(frames);
         elapsedFrames += frames;
     }
