@@ -10,6 +10,7 @@
 #include "logic/ConfigMan.h"
 #include "logic/LogicMan.h"
 #include "logic/NotificationMan.h"
+#include "logic/PurchaseLedger.h"
 #include "logic/SaturatingMath.h"
 #include "logic/SchemeConfig.h"
 #include "logic/TaskMan.h"
@@ -308,7 +309,8 @@ void Game::encode(kzq::KeyedStream& stream) const {
         .push("taskDatas", tasks->taskDatas)
         .push("checkTaskTime", tasks->checkTaskTime)
         .push("spinsSinceFirstJackpotSymbol", spinsSinceFirstJackpotSymbol)
-        .push("notification", NotificationMan::getInstance()->notificationDatas);
+        .push("notification", NotificationMan::getInstance()->notificationDatas)
+        .push("purchaseLedger", *PurchaseLedger::getInstance());
 }
 
 void Game::decode(const kzq::KeyedStream& stream) {
@@ -338,7 +340,8 @@ void Game::decode(const kzq::KeyedStream& stream) {
         .pop("taskDatas", tasks->taskDatas)
         .pop("checkTaskTime", tasks->checkTaskTime)
         .pop("spinsSinceFirstJackpotSymbol", spinsSinceFirstJackpotSymbol)
-        .pop("notification", NotificationMan::getInstance()->notificationDatas);
+        .pop("notification", NotificationMan::getInstance()->notificationDatas)
+        .pop("purchaseLedger", *PurchaseLedger::getInstance());
     if (hasEventDate) latestEventDate = eventDate;
     hasBuyCoin2 = boughtCoins != 0;
 }

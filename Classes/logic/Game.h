@@ -72,7 +72,9 @@ public:
     // replace it. An empty function restores the device's.
     static void setUpTimeSource(std::function<int64_t()> source);
 
-    // The save record: the 22 keys, in their fixed order.
+    // The save record: the 23 keys, in their fixed order; the last,
+    // "purchaseLedger", holds the orders sent and credited (PurchaseLedger).
+    // A build that does not know a key ignores it.
     void encode(kzq::KeyedStream& stream) const override;
     // Reads the same keys; a missing key leaves its field as it is.
     void decode(const kzq::KeyedStream& stream) override;
