@@ -47,6 +47,7 @@ void Game::resetState() {
     helpState = 0;
     checkDailyBonusTime = 0;
     dailyBonusDay = 0;
+    dailyBonusPendingDay = 0;
     lastShareTime = 0;
     symbolProbGroup = 0;
     purchaseProtectProbTimes = 0;
@@ -310,6 +311,7 @@ void Game::encode(kzq::KeyedStream& stream) const {
         .push("checkTaskTime", tasks->checkTaskTime)
         .push("spinsSinceFirstJackpotSymbol", spinsSinceFirstJackpotSymbol)
         .push("notification", NotificationMan::getInstance()->notificationDatas)
+        .push("dailyBonusPendingDay", dailyBonusPendingDay)
         .push("purchaseLedger", *PurchaseLedger::getInstance());
 }
 
@@ -341,6 +343,7 @@ void Game::decode(const kzq::KeyedStream& stream) {
         .pop("checkTaskTime", tasks->checkTaskTime)
         .pop("spinsSinceFirstJackpotSymbol", spinsSinceFirstJackpotSymbol)
         .pop("notification", NotificationMan::getInstance()->notificationDatas)
+        .pop("dailyBonusPendingDay", dailyBonusPendingDay)
         .pop("purchaseLedger", *PurchaseLedger::getInstance());
     if (hasEventDate) latestEventDate = eventDate;
     hasBuyCoin2 = boughtCoins != 0;

@@ -1,19 +1,51 @@
 #include "view/IndicatorHelper.h"
 
-// TODO(screens): not built yet; the indicator needs the library's modal layers.
-// Until then no indicator ever shows, so every operation does nothing.
+#include <utility>
 
-void IndicatorHelper::start(engine::Node* parent) { (void)parent; }
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "kzq/ui/IndicatorLayer.h"
+#include "view/NodeFactory.h"
 
-void IndicatorHelper::stop() {}
+namespace {
 
-bool IndicatorHelper::isShowing() { return false; }
+constexpr float kTurnSeconds = 1.0f;
 
-void IndicatorHelper::cancelTimeout() {}
+}  // namespace
 
-void IndicatorHelper::setTimeout(float seconds) { (void)seconds; }
+void IndicatorHelper::start(engine::Node* parent) {
+    if (parent == nullptr && isShowing()) {
+        cancelTimeout();
+        return;
+    }
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    engine::Sprite* spinner = engine::Sprite::create(kImage);
+    spinner->setPosition(win.width / 2, win.height / 2);
+    spinner->runAction(engine::RepeatForever::create(engine::RotateBy::create(kTurnSeconds, kTurnDegreesPerSecond)));
+    kzq::IndicatorLayer::start(spinner, nullptr, parent, false, kPopupDimColour);
+}
+
+void IndicatorHelper::stop() { kzq::IndicatorLayer::stop(); }
+
+bool IndicatorHelper::isShowing() { return kzq::IndicatorLayer::current() != nullptr; }
+
+void IndicatorHelper::cancelTimeout() { kzq::IndicatorLayer::setTimeout(0.0f); }
+
+void IndicatorHelper::setTimeout(float seconds) { kzq::IndicatorLayer::setTimeout(seconds); }
 
 void IndicatorHelper::setLabel(const char* text, const engine::Color3B& colour) {
-    (void)text;
-    (void)colour;
+    if (!isShowing()) return;
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    engine::Label* label = engine::Label::createWithSystemFont(text != nullptr ? text : "", kLabelFont, kLabelFontSize);
+    label->setColor(colour);
+    label->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+    label->setPosition(win.width / 2, win.height / 2 - kLabelDrop);
+    kzq::IndicatorLayer::setLabel(label);
+}
+
+void IndicatorHelper::addStopListener(void* target, std::function<void(kzq::WEvent*)> callback, int priority) {
+    kzq::IndicatorLayer::addStopListener(target, std::move(callback), priority);
 }

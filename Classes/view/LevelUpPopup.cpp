@@ -3,7 +3,9 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/ControlButton.h"
+#include "logic/ConfigMan.h"
 #include "view/NodeFactory.h"
+#include "view/ShowUtils.h"
 
 LevelUpPopup::LevelUpPopup() : ViewBinder(this, kClassName) {
     popIn_ = true;
@@ -22,6 +24,13 @@ LevelUpPopup::LevelUpPopup() : ViewBinder(this, kClassName) {
 }
 
 LevelUpPopup* LevelUpPopup::create() { return createPopup<LevelUpPopup>(); }
+
+void LevelUpPopup::setParam(bool unlocked, int oldLevelIn, int newLevelIn) {
+    slotsUnlocked = unlocked;
+    oldLevel = oldLevelIn;
+    newLevel = newLevelIn;
+    labelCoin->setString(ShowUtils::showCoin(ConfigMan::getInstance()->getRewardCoin(newLevel), "$", false, 0));
+}
 
 void LevelUpPopup::onLoaded() {
     // TODO(screens): not built yet; the title and OK caption, the share button hidden and the OK button moved to the

@@ -22,6 +22,9 @@ public:
     static LevelUpPopup* create();
     LevelUpPopup();
 
+    // Keeps the level-up's three values and shows the new level's reward coins.
+    void setParam(bool slotsUnlocked, int oldLevel, int newLevel);
+
     // "confirmBtnCallBack": the popup leaves (its dim layer with it), then the click.
     void confirmBtnCallBack(engine::Ref* sender, engine::Control::EventType event);
     // "shareBtnCallBack": shares a snapshot of the level-up (never reachable: the button is hidden).
@@ -38,6 +41,11 @@ public:
     engine::Label* labelShare = nullptr;
     engine::ControlButton* confirmBtn = nullptr;
     engine::ControlButton* shareBtn = nullptr;
+
+    // The level-up shown.
+    bool slotsUnlocked = false;
+    int oldLevel = 0;
+    int newLevel = 0;
 
 protected:
     void onLoaded() override;
