@@ -12,6 +12,11 @@ class CallFunc : public ActionInstant {
 public:
     // Autoreleased; an empty function is allowed and does nothing.
     static CallFunc* create(std::function<void()> function);
+    // Runs the function now, without running the action (widgets keep
+    // call-functions as their handlers).
+    void call() const {
+        if (function_) function_();
+    }
 
 private:
     explicit CallFunc(std::function<void()> function) : function_(std::move(function)) {}

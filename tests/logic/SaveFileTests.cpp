@@ -183,6 +183,43 @@ TEST_F(SaveFileTest, SavedFileLoadsBackAndLeavesNoTemporaryFile) {
     EXPECT_EQ(game->curSlotId, -1);
 }
 
+// The balance in the save file, read into Game.
+int64_t savedCoins(const std::string& path) {
+    Game::getInstance()->resetState();
+    if (!kzq::CommonUtils::loadObjectFromFile(path, *Game::getInstance(), kzq::settings::kSaveFileKey,
+                                              kzq::settings::kSaveFileOffset, kzq::settings::kSaveFileMask, false)) {
+        return -1;
+    }
+    return Game::getInstance()->coins;
+}
+
+TEST_F(SaveFileTest, PeriodicSavesAreWrittenInTheBackgroundAndTheLatestWins) {
+    LogicMan* logic = LogicMan::getInstance();
+    fillSmallState();
+    for (int64_t coins : {1000, 2000, 3000}) {
+        game->coins = coins;
+        logic->periodSaveData(10.0f);
+    }
+    game->coins = 4000;  // after the last periodic save: not saved
+    logic->waitForSaves();
+    EXPECT_EQ(savedCoins(dir.file("save.data")), 3000);
+    EXPECT_EQ(testsupport::TempDir::namesIn(dir.path()), std::vector<std::string>{"save.data"});
+}
+
+TEST_F(SaveFileTest, ASynchronousSaveIsOnDiskWhenItReturnsAndNoOlderPeriodicSaveFollowsIt) {
+    LogicMan* logic = LogicMan::getInstance();
+    for (int round = 0; round < 20; ++round) {
+        game->coins = 1000 + round;
+        logic->periodSaveData(10.0f);
+        game->coins = 5000 + round;  // as going to the background or a purchase saves
+        ASSERT_TRUE(logic->saveData());
+        EXPECT_EQ(savedCoins(dir.file("save.data")), 5000 + round);
+        game->coins = 5000 + round;
+        logic->waitForSaves();
+        ASSERT_EQ(savedCoins(dir.file("save.data")), 5000 + round) << "round " << round;
+    }
+}
+
 TEST_F(SaveFileTest, NewPlayerWhenThereIsNoFile) {
     testsupport::TrackJournal track;
     kzq::TrackHelper::_useFlurry = true;  // so the sign-up is sent as an event
