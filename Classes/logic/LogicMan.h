@@ -217,8 +217,9 @@ public:
 
     // --- timed rewards and service hooks ---
     void collectBonus();
-    // Counts the day and opens the daily-bonus popup once per calendar day; 0
-    // when it did nothing, else the new day.
+    // Counts the day and opens the daily-bonus popup once per calendar day; later
+    // the same day it opens the popup again while that day's reward is not
+    // collected (and no such popup shows). 0 when it did nothing, else the day.
     int checkDailyBonus();
     // The 1 s tick: expiries, then "kEventTypeUpdateTime".
     void updateTimeInSeconds(float dt);
@@ -252,6 +253,11 @@ private:
     LogicMan();
     ~LogicMan() override;
     void applyRateMessage();
+    // The daily-bonus popup again for the counted day whose reward was not
+    // collected; 0 when there is none or it shows already, else the day.
+    int offerUncollectedDailyBonus();
+    // The daily-bonus popup on the running scene; false when none could be shown.
+    bool showDailyBonusPopup();
     // Back to the slot scene after a side game, when a machine is current;
     // to the lobby (false) when its slot scene cannot be built.
     bool returnToSlotScene();

@@ -59,6 +59,7 @@ protected:
         game->helpState = 5;
         game->checkDailyBonusTime = 11;
         game->dailyBonusDay = 2;
+        game->dailyBonusPendingDay = 2;
         game->lastShareTime = 12;
         game->symbolProbGroup = 1;
         game->purchaseProtectProbTimes = 3;
@@ -112,6 +113,7 @@ protected:
             {"notification", node({{"-3", node({{"totalNotifyTimes", leaf(i32(1))},
                                                 {"dailyNotifyTimes", leaf(i32(1))},
                                                 {"lastNotifyTime", leaf(le(4000000000u, 4))}})}})},
+            {"dailyBonusPendingDay", leaf(i32(2))},
         };
         return record;
     }
@@ -146,6 +148,7 @@ TEST_F(SaveFileTest, RecordReadsBackIntoEveryField) {
     EXPECT_EQ(game->helpState, 5);
     EXPECT_EQ(game->checkDailyBonusTime, 11);
     EXPECT_EQ(game->dailyBonusDay, 2);
+    EXPECT_EQ(game->dailyBonusPendingDay, 2);
     EXPECT_EQ(game->lastShareTime, 12);
     EXPECT_EQ(game->symbolProbGroup, 1);
     EXPECT_EQ(game->purchaseProtectProbTimes, 3);
@@ -243,6 +246,29 @@ TEST_F(SaveFileTest, OldSaveWithoutAKeyKeepsThatFieldAtItsConstructedValue) {
     EXPECT_EQ(game->spinsSinceFirstJackpotSymbol, 0);
     EXPECT_EQ(game->coins, 123456);
     EXPECT_EQ(game->jackpotFlag, 5);
+}
+
+TEST_F(SaveFileTest, TheUncollectedDailyBonusDayIsAKeyOfItsOwnThatOlderFilesLack) {
+    // An older build reads its keys by name: every one of them is written as before.
+    fillSmallState();
+    kzq::KeyedStream stream;
+    stream.push(*game);
+    const kzq::KeyedStream written(stream.data());
+    Children olderKeys = expectedChildren();
+    olderKeys.erase("dailyBonusPendingDay");
+    for (const auto& [key, bytes] : olderKeys) {
+        ASSERT_EQ(written.children().count(key), 1u) << key;
+    }
+    EXPECT_EQ(written.children().size(), olderKeys.size() + 1);
+    // An older build's file has no such key: nothing waits to be collected.
+    ASSERT_TRUE(kzq::CommonUtils::saveDataToFile(dir.file("save.data"), node(olderKeys), kzq::settings::kSaveFileKey,
+                                                 kzq::settings::kSaveFileOffset, kzq::settings::kSaveFileMask, false));
+    testsupport::resetGameCore();
+    LogicMan::getInstance()->setDataPath(dir.file("save.data"));
+    ASSERT_TRUE(LogicMan::getInstance()->loadData());
+    EXPECT_EQ(game->dailyBonusPendingDay, 0);
+    EXPECT_EQ(game->dailyBonusDay, 2);
+    EXPECT_EQ(game->checkDailyBonusTime, 11);
 }
 
 TEST_F(SaveFileTest, UnreadableFileIsMovedAsideAndThePlayerStartsNew) {
