@@ -34,6 +34,7 @@
 #include "kzq/platform/TargetPlatform.h"
 #include "kzq/platform/TrackHelper.h"
 #include "startup/StartupSupport.h"
+#include "support/FakeAdNetwork.h"
 
 namespace {
 
@@ -271,12 +272,12 @@ TEST(ChannelApplyTest, RegisteredAdNetworksStartInIdOrderAndOnlyThenTakeTheAdLoc
     ASSERT_TRUE(KZQConfigMan::initKZQConfig(&config));
     EXPECT_TRUE(kzq::AdMan::_supportedAdLocations.empty());
 
-    std::vector<int> journal;
-    startuptest::FakeAdNetwork moPub(6, &journal);
-    startuptest::FakeAdNetwork adMob(1, &journal);
+    std::vector<std::string> journal;
+    testsupport::FakeAdNetwork moPub(6, &journal);
+    testsupport::FakeAdNetwork adMob(1, &journal);
     kzq::AdMan::_supportedAdMans = {{6, &moPub}, {1, &adMob}};
     ASSERT_TRUE(KZQConfigMan::initKZQConfig(&config));
-    EXPECT_EQ(journal, (std::vector<int>{1, 6}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"1 init", "6 init"}));
     EXPECT_EQ(kzq::AdMan::_supportedAdLocations, (std::set<int>{1, 3}));
     kzq::AdMan::_supportedAdMans.clear();
 }
