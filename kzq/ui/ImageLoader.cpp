@@ -39,7 +39,7 @@ std::string extensionOf(const std::string& url) {
     last = last.substr(0, last.find_first_of("?#"));
     const size_t dot = last.rfind('.');
     if (dot == std::string::npos) return "";
-    const std::string extension = last.substr(dot + 1);
+    std::string extension = last.substr(dot + 1);
     if (extension.empty() || extension.size() > kMaxExtension) return "";
     for (char c : extension) {
         if (!std::isalnum(static_cast<unsigned char>(c))) return "";

@@ -29,6 +29,7 @@ public:
     // starts with load().
     static ImageLoader* create(const std::string& url, engine::Node* loadingNode, bool saveToCache,
                                engine::Node* failNode, const engine::Size& size);
+    using engine::Node::init;
     // Keeps the URL and its cache file, adds loadingNode (required: false
     // without one) and failNode (optional, hidden) as children. size: the
     // points to show the image at; zero keeps its own size.

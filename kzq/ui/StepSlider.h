@@ -29,6 +29,7 @@ public:
     // The same over a nine-patch background.
     static StepSlider* create(StepSliderOrientation orientation, int stepCount, engine::Scale9Sprite* background,
                               const char* thumbNormalImage, const char* thumbSelectedImage);
+    using engine::Node::init;
     // The slider takes the background's size; the thumb's centre runs from
     // half its extent inside one end to half inside the other, and starts at
     // step 0. False for fewer than 2 steps or a missing part.
