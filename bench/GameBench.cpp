@@ -25,16 +25,19 @@ void settledSpins(benchmark::State& state, int machineId) {
     LogicMan* logic = LogicMan::getInstance();
     game->level = 20;  // the machine is open and the bets are middling
     testsupport::enterMachine(machineId);
-    const uint64_t allocationsBefore = benchsupport::allocationsOnThisThread();
+    // Counted around each settled spin, so the benchmark library's own allocations stay out.
+    uint64_t allocationCount = 0;
     for (auto _ : state) {
+        const uint64_t allocationsBefore = benchsupport::allocationsOnThisThread();
         game->coins = 100000000;  // never out of coins
         if (logic->startSpin() != LogicMan::kSpinSettled) state.SkipWithError("spin refused");
         while (!logic->getDelayedEvents().empty() || !logic->getDelayedLevelUpEvents().empty()) {
             logic->checkDelayedEvent();
         }
+        allocationCount += benchsupport::allocationsOnThisThread() - allocationsBefore;
         benchmark::DoNotOptimize(game->winCoins);
     }
-    const double allocations = static_cast<double>(benchsupport::allocationsOnThisThread() - allocationsBefore);
+    const double allocations = static_cast<double>(allocationCount);
     state.counters["allocs"] = benchmark::Counter(allocations / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations());
 }
@@ -74,6 +77,7 @@ void BM_PeriodicSave(benchmark::State& state) {
     setUpTypicalPlayer(dir.file("save.data"));
     LogicMan* logic = LogicMan::getInstance();
     for (auto _ : state) logic->periodSaveData(10.0f);
+    logic->waitForSaves();  // after the timed loop: the writes themselves are not the game thread's
     state.SetItemsProcessed(state.iterations());
 }
 

@@ -29,14 +29,17 @@ void spinMachine(benchmark::State& state, int machineId) {
     slot->spin(0, lines, grid, winMultiple, lineWins, bonusSymbolCount, bonusLines, wonFreeSpins, scatterCells,
                jackpotCell, jigsawCell, flameCells, expCells, excluded);
     const uint64_t wordsBefore = kzq::Random::wordsDrawn();
-    const uint64_t allocationsBefore = benchsupport::allocationsOnThisThread();
+    // Counted around each spin, so the benchmark library's own allocations stay out.
+    uint64_t allocationCount = 0;
     for (auto _ : state) {
+        const uint64_t allocationsBefore = benchsupport::allocationsOnThisThread();
         slot->spin(0, lines, grid, winMultiple, lineWins, bonusSymbolCount, bonusLines, wonFreeSpins, scatterCells,
                    jackpotCell, jigsawCell, flameCells, expCells, excluded);
+        allocationCount += benchsupport::allocationsOnThisThread() - allocationsBefore;
         benchmark::DoNotOptimize(winMultiple);
     }
     const double words = static_cast<double>(kzq::Random::wordsDrawn() - wordsBefore);
-    const double allocations = static_cast<double>(benchsupport::allocationsOnThisThread() - allocationsBefore);
+    const double allocations = static_cast<double>(allocationCount);
     state.counters["draws"] = benchmark::Counter(words / static_cast<double>(state.iterations()));
     state.counters["allocs"] = benchmark::Counter(allocations / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations());

@@ -46,6 +46,7 @@ void Game::resetState() {
     helpState = 0;
     checkDailyBonusTime = 0;
     dailyBonusDay = 0;
+    dailyBonusPendingDay = 0;
     lastShareTime = 0;
     symbolProbGroup = 0;
     purchaseProtectProbTimes = 0;
@@ -308,7 +309,8 @@ void Game::encode(kzq::KeyedStream& stream) const {
         .push("taskDatas", tasks->taskDatas)
         .push("checkTaskTime", tasks->checkTaskTime)
         .push("spinsSinceFirstJackpotSymbol", spinsSinceFirstJackpotSymbol)
-        .push("notification", NotificationMan::getInstance()->notificationDatas);
+        .push("notification", NotificationMan::getInstance()->notificationDatas)
+        .push("dailyBonusPendingDay", dailyBonusPendingDay);
 }
 
 void Game::decode(const kzq::KeyedStream& stream) {
@@ -338,7 +340,8 @@ void Game::decode(const kzq::KeyedStream& stream) {
         .pop("taskDatas", tasks->taskDatas)
         .pop("checkTaskTime", tasks->checkTaskTime)
         .pop("spinsSinceFirstJackpotSymbol", spinsSinceFirstJackpotSymbol)
-        .pop("notification", NotificationMan::getInstance()->notificationDatas);
+        .pop("notification", NotificationMan::getInstance()->notificationDatas)
+        .pop("dailyBonusPendingDay", dailyBonusPendingDay);
     if (hasEventDate) latestEventDate = eventDate;
     hasBuyCoin2 = boughtCoins != 0;
 }

@@ -72,7 +72,7 @@ public:
     // replace it. An empty function restores the device's.
     static void setUpTimeSource(std::function<int64_t()> source);
 
-    // The save record: the 22 keys, in their fixed order.
+    // The save record: the 23 keys, in their fixed order.
     void encode(kzq::KeyedStream& stream) const override;
     // Reads the same keys; a missing key leaves its field as it is.
     void decode(const kzq::KeyedStream& stream) override;
@@ -97,6 +97,10 @@ public:
     int helpState = 0;                 // saved
     int64_t checkDailyBonusTime = 0;   // saved
     int dailyBonusDay = 0;             // saved
+    // The streak day counted whose reward is not collected yet (offered again at
+    // the next lobby entry that day); 0 when none. Saved, after the keys older
+    // builds read, which skip it.
+    int dailyBonusPendingDay = 0;
     int64_t lastShareTime = 0;         // saved
     int symbolProbGroup = 0;           // saved
     int purchaseProtectProbTimes = 0;  // saved

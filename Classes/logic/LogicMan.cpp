@@ -10,6 +10,7 @@
 #include "engine/base/Director.h"
 #include "engine/transitions/TransitionFade.h"
 #include "engine/transitions/TransitionMoveInT.h"
+#include "kzq/core/BackgroundSaver.h"
 #include "kzq/core/Random.h"
 #include "kzq/core/WEvent.h"
 #include "kzq/platform/AdLogicMan.h"

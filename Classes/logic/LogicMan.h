@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace engine {
 class Node;
 }
 namespace kzq {
+class BackgroundSaver;
 class ShopMan;
 class WEvent;
 }  // namespace kzq
@@ -53,7 +55,9 @@ public:
     void setGatewayUrl(const std::string& url);
     std::string getGatewayUrl() const;
     // The save timer: the save file every 10 s (the poll timers are the
-    // session's, below).
+    // session's, below). The record is encoded here and written by the
+    // background writer, so the game thread never waits for the disk; a newer
+    // record replaces one not yet written.
     void periodSaveData(float dt);
     // Waits (0.5 s at a time) until the first scene runs.
     void delayCheckSomething(float dt);
@@ -80,8 +84,13 @@ public:
     // there is none. A file that cannot be read is moved aside (its name gets
     // ".bad-" and the time) and the player starts new; false then.
     bool loadData();
-    // Writes the save file (atomically); false when it was not written.
+    // Writes the save file (atomically) before it returns, after a periodic
+    // save being written and instead of one still waiting; false when it was
+    // not written. Going to the background, quitting and purchases use it.
     bool saveData();
+    // Blocks until the periodic saves handed to the background writer are on
+    // disk (tests, tools).
+    void waitForSaves();
 
     // --- the spin and its result queue ---
     // kSpinSettled when a spin was settled and its events queued; kSpinNoCoins
@@ -208,8 +217,9 @@ public:
 
     // --- timed rewards and service hooks ---
     void collectBonus();
-    // Counts the day and opens the daily-bonus popup once per calendar day; 0
-    // when it did nothing, else the new day.
+    // Counts the day and opens the daily-bonus popup once per calendar day; later
+    // the same day it opens the popup again while that day's reward is not
+    // collected (and no such popup shows). 0 when it did nothing, else the day.
     int checkDailyBonus();
     // The 1 s tick: expiries, then "kEventTypeUpdateTime".
     void updateTimeInSeconds(float dt);
@@ -243,6 +253,11 @@ private:
     LogicMan();
     ~LogicMan() override;
     void applyRateMessage();
+    // The daily-bonus popup again for the counted day whose reward was not
+    // collected; 0 when there is none or it shows already, else the day.
+    int offerUncollectedDailyBonus();
+    // The daily-bonus popup on the running scene; false when none could be shown.
+    bool showDailyBonusPopup();
     // Back to the slot scene after a side game, when a machine is current;
     // to the lobby (false) when its slot scene cannot be built.
     bool returnToSlotScene();
@@ -260,4 +275,7 @@ private:
     // Set when an unreadable save file could not be moved aside: it is never
     // written over.
     bool saveBlocked_ = false;
+    // Writes the periodic saves; made on first use.
+    std::unique_ptr<kzq::BackgroundSaver> saver_;
+    kzq::BackgroundSaver& saver();
 };

@@ -3,11 +3,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <utility>
 
 #include "engine/Log.h"
 #include "kzq/BuildSettings.h"
+#include "kzq/core/BackgroundSaver.h"
 #include "kzq/core/ClientUtils.h"
 #include "kzq/core/CommonUtils.h"
+#include "kzq/core/KeyedStream.h"
 #include "kzq/core/StringFormat.h"
 #include "kzq/core/Time.h"
 #include "logic/Game.h"
@@ -30,7 +34,35 @@ std::string asideName(const std::string& path) {
     return name;
 }
 
+// The save file's envelope.
+kzq::BackgroundSaver::Envelope saveEnvelope() {
+    kzq::BackgroundSaver::Envelope envelope;
+    envelope.key = settings::kSaveFileKey;
+    envelope.offset = settings::kSaveFileOffset;
+    envelope.mask = settings::kSaveFileMask;
+    envelope.compress = false;
+    return envelope;
+}
+
+// The save record's keyed bytes (Game with the task and notification
+// progress); false when the record cannot be encoded.
+bool encodeSaveRecord(std::string& bytes) {
+    kzq::KeyedStream stream;
+    try {
+        stream.push(*Game::getInstance());
+    } catch (const std::exception&) {
+        return false;
+    }
+    bytes = stream.data();
+    return true;
+}
+
 }  // namespace
+
+kzq::BackgroundSaver& LogicMan::saver() {
+    if (saver_ == nullptr) saver_ = std::make_unique<kzq::BackgroundSaver>();
+    return *saver_;
+}
 
 const std::string& LogicMan::getDataPath() {
     if (dataPath_.empty()) {
@@ -41,6 +73,7 @@ const std::string& LogicMan::getDataPath() {
 }
 
 void LogicMan::setDataPath(const std::string& path) {
+    waitForSaves();  // what was handed over still goes to the old path
     dataPath_ = path;
     saveBlocked_ = false;
 }
@@ -89,6 +122,20 @@ bool LogicMan::loadData() {
 bool LogicMan::saveData() {
     const std::string& path = getDataPath();
     if (path.empty() || saveBlocked_) return false;
-    return CommonUtils::saveObjectToFile(path, *Game::getInstance(), settings::kSaveFileKey, settings::kSaveFileOffset,
-                                         settings::kSaveFileMask, false);
+    std::string bytes;
+    if (!encodeSaveRecord(bytes)) return false;
+    return saver().saveNow(path, bytes, saveEnvelope());
+}
+
+void LogicMan::periodSaveData(float dt) {
+    (void)dt;
+    const std::string& path = getDataPath();
+    if (path.empty() || saveBlocked_) return;
+    std::string bytes;
+    if (!encodeSaveRecord(bytes)) return;
+    saver().post(path, std::move(bytes), saveEnvelope());
+}
+
+void LogicMan::waitForSaves() {
+    if (saver_ != nullptr) saver_->flush();
 }

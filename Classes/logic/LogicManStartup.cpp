@@ -77,11 +77,6 @@ void LogicMan::setGatewayUrl(const std::string& url) { gatewayUrl_ = url; }
 
 std::string LogicMan::getGatewayUrl() const { return gatewayUrl_.empty() ? kzq::settings::kGatewayUrl : gatewayUrl_; }
 
-void LogicMan::periodSaveData(float dt) {
-    (void)dt;
-    saveData();
-}
-
 void LogicMan::delayCheckSomething(float dt) {
     (void)dt;
     scheduler()->unschedule(&LogicMan::delayCheckSomething, this);

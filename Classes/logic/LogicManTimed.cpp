@@ -71,16 +71,35 @@ int LogicMan::checkDailyBonus() {
     int day = 0;
     if (prev != 0) {
         const int d = daysBetween(now, prev);
-        if (d == 0) return 0;
+        if (d == 0) return offerUncollectedDailyBonus();
         day = d == 1 ? game->dailyBonusDay + 1 : 1;
     } else {
         day = game->dailyBonusDay + 1;
     }
     game->dailyBonusDay = day;
-    DailyBonusPopup* popup = DailyBonusPopupLoader::getInstance()->loadNode("ccb/DailyBonusPopup.ccbi", nullptr);
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (popup != nullptr && scene != nullptr) scene->addChild(popup, kPopupZOrder);
+    game->dailyBonusPendingDay = day;
+    showDailyBonusPopup();
     return day;
+}
+
+int LogicMan::offerUncollectedDailyBonus() {
+    Game* game = Game::getInstance();
+    if (game->dailyBonusPendingDay == 0 || game->dailyBonusPendingDay != game->dailyBonusDay) return 0;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene == nullptr) return 0;
+    for (const engine::Node* child : scene->getChildren()) {
+        if (dynamic_cast<const DailyBonusPopup*>(child) != nullptr) return 0;  // on screen already
+    }
+    return showDailyBonusPopup() ? game->dailyBonusDay : 0;
+}
+
+bool LogicMan::showDailyBonusPopup() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene == nullptr) return false;
+    DailyBonusPopup* popup = DailyBonusPopupLoader::getInstance()->loadNode("ccb/DailyBonusPopup.ccbi", nullptr);
+    if (popup == nullptr) return false;
+    scene->addChild(popup, kPopupZOrder);
+    return true;
 }
 
 void LogicMan::updateTimeInSeconds(float dt) {

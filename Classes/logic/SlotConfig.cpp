@@ -29,12 +29,21 @@ bool isSpecialSymbol(int id) { return (id >= 1 && id <= 9) || id == kSymbolScatt
 
 bool isJigsawSymbol(int id) { return id == kSymbolJigsaw; }
 
+// The symbols the window scan reports: letters, flame, jigsaw piece,
+// experience and scatter (1 to 8 and 11).
+bool isScannedSymbol(int id) {
+    constexpr uint32_t kScanned = 0x1FEU | (1U << kSymbolScatter);
+    return id >= 0 && id < 32 && ((kScanned >> id) & 1U) != 0;
+}
+
 bool isExcluded(const std::set<int>& excluded, int id) { return !excluded.empty() && excluded.count(id) != 0; }
 
 const std::map<int32_t, int32_t> kNoPay;
 
 // Pairs of starting cells settled once per spin (rows x rows of them).
 constexpr int kMaxPairs = 64;
+// Words of one row taken before its symbols are mapped; wider rows draw the rest one by one.
+constexpr int kMaxRowWords = 16;
 
 // Result maps of a spin keep their nodes from spin to spin: a thread's spare
 // nodes wait here, so a spin allocates nothing once the pools hold enough.
@@ -244,11 +253,24 @@ void fillWindow(const SpinContext& spin, std::vector<int>& grid, const SymbolExc
     const int reels = spin.slot.reels;
     const int totalRows = 2 * rows;
     grid.assign(static_cast<size_t>(std::max(0, totalRows * reels)), 0);
+    if (spin.group == nullptr) return;  // nothing to draw from (logged)
     for (int row = 0; row < rows; ++row) {
+        // A row's free cells are known before it is drawn (tall symbols only
+        // cover rows above), so its words are taken first, in cell order, and
+        // mapped to symbols after: the mapping then overlaps the next draws.
+        uint32_t words[kMaxRowWords];
+        int taken = 0;
+        for (int reel = 0; reel < reels; ++reel) {
+            if (grid[static_cast<size_t>(row * reels + reel)] != 0) continue;
+            if (taken == kMaxRowWords) break;
+            words[taken++] = spin.group->drawWord(true);
+        }
+        int used = 0;
         for (int reel = 0; reel < reels; ++reel) {
             if (grid[static_cast<size_t>(row * reels + reel)] != 0) continue;
             int height = 1;
-            const int symbol = spin.draw(reel, 0, excluded, height);
+            const int symbol = used < taken ? spin.group->symbolFor(words[used++], reel, 0, excluded, true, height)
+                                            : spin.group->draw(reel, 0, excluded, true, height);
             placeSymbol(grid, reels, totalRows, row, reel, symbol, height);
         }
     }
@@ -459,7 +481,9 @@ void SlotConfig::spin(int group, int lineCount, std::vector<int>& reelSymbols, i
     const int* cellValue = reelSymbols.data();
     for (int row = 0; row < rows; ++row) {
         for (int reel = 0; reel < reels; ++reel, ++cellValue) {
-            switch (std::abs(*cellValue)) {
+            const int symbol = std::abs(*cellValue);
+            if (!isScannedSymbol(symbol)) continue;  // most cells: ordinary symbols and wilds
+            switch (symbol) {
                 case kSymbolScatter: scatterCells.emplace_back(row, reel); break;
                 case kSymbolJackpot1:
                 case kSymbolJackpot2:
@@ -507,16 +531,14 @@ void SlotConfig::spin(int group, int lineCount, std::vector<int>& reelSymbols, i
 
     // Bonus lines. A line crosses each reel once, so it needs bonus symbols
     // on three reels of the grid.
-    int reelsWithBonus = 0;
-    for (int reel = 0; reel < reels; ++reel) {
-        for (int index = reel; index < static_cast<int>(reelSymbols.size()); index += reels) {
-            if (std::abs(grid[index]) == kSymbolBonus) {
-                ++reelsWithBonus;
-                break;
-            }
-        }
+    uint64_t bonusReelMask = 0;
+    for (int index = 0, reel = 0; index < static_cast<int>(reelSymbols.size()); ++index) {
+        bonusReelMask |= static_cast<uint64_t>(std::abs(grid[index]) == kSymbolBonus) << reel;
+        if (++reel == reels) reel = 0;
     }
-    const bool bonusPossible = reelsWithBonus >= 3;
+    int reelsWithBonus = 0;
+    for (; bonusReelMask != 0 && reelsWithBonus < 3; bonusReelMask &= bonusReelMask - 1) ++reelsWithBonus;
+    const bool bonusPossible = reelsWithBonus >= 3 || reels > 64;  // the mask holds 64 reels
     for (int line = 0; bonusPossible && line < lineCount; ++line) {
         if (!tables.lineUsable(line)) continue;
         const int32_t* cells = tables.lineCells(line);

@@ -39,7 +39,18 @@ public:
     int draw(int reel, int heightLimit, const SymbolExclusion& excluded, bool weighted, int& height) const {
         height = 1;
         if (ids_.empty()) return 0;
-        const uint32_t start = pick(weighted);
+        return symbolFor(drawWord(weighted), reel, heightLimit, excluded, weighted, height);
+    }
+    // draw in two halves, so a caller can take the words of several draws
+    // first and map them after: the draw's one random word (a non-empty table)...
+    uint32_t drawWord(bool weighted) const {
+        return kzq::Random::i32RandomUniform(weighted ? total_ - 1 : static_cast<uint32_t>(ids_.size()) - 1);
+    }
+    // ...and the symbol it gives.
+    int symbolFor(uint32_t word, int reel, int heightLimit, const SymbolExclusion& excluded, bool weighted,
+                  int& height) const {
+        height = 1;
+        const uint32_t start = weighted ? pick(word + 1) : word;
         const size_t chosen = masked_ ? firstAcceptableMasked(start, reel, heightLimit, excluded)
                                       : firstAcceptableWalked(start, reel, heightLimit, excluded);
         if (chosen == ids_.size()) return noneAcceptable(reel);
@@ -59,12 +70,10 @@ private:
     typedef uint32_t Lanes __attribute__((vector_size(16)));
     static constexpr size_t kLanes = sizeof(Lanes) / sizeof(uint32_t);
 
-    // The weighted select's rule on its one word: r in [1, total] falls to the
-    // first entry whose running sum reaches it; none (all 0) gives entry 0.
-    uint32_t pick(bool weighted) const {
+    // The weighted select's rule: r in [1, total] falls to the first entry
+    // whose running sum reaches it; none (all 0) gives entry 0.
+    uint32_t pick(uint32_t r) const {
         const uint32_t count = static_cast<uint32_t>(ids_.size());
-        if (!weighted) return kzq::Random::i32RandomUniform(count - 1);
-        const uint32_t r = kzq::Random::i32RandomUniform(total_ - 1) + 1;
         if (wrapped_) return pickWrapped(r);
         // The first entry reaching r is the number of entries below it.
         Lanes below = {0, 0, 0, 0};

@@ -3,6 +3,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "kzq/core/Localization.h"
+#include "logic/NotificationMan.h"
 #include "view/NodeFactory.h"
 
 DiscountPopup::DiscountPopup() : ViewBinder(this, kClassName) {
@@ -26,7 +27,9 @@ void DiscountPopup::setConfig(const NotificationConfig& config) {
 }
 
 void DiscountPopup::actionBtnCallBack(engine::Ref*, engine::Control::EventType) {
-    // TODO(screens): not built yet; closes the popup and performs the notification's action.
+    removeFromParent();
+    NotificationMan::getInstance()->performAction(config_);
+    playClick();
 }
 
 void DiscountPopup::closeBtnCallBack(engine::Ref*, engine::Control::EventType) {

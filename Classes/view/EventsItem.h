@@ -2,6 +2,8 @@
 // texts by its owner.
 #pragma once
 
+#include <string>
+
 #include "engine/nodes/Node.h"
 #include "engine/reader/NodeLoader.h"
 #include "view/ViewBinder.h"
@@ -19,6 +21,12 @@ public:
     // A new view with every member null (the loader's node factory); null on failure.
     static EventsItem* create();
     EventsItem();
+
+    // The three texts into the three labels, as they are.
+    void setData(const std::string& title, const std::string& date, const std::string& content);
+    // Points the title and the content need when wrapped at width, each in the font
+    // of its label (the date does not count).
+    float getHeight(const std::string& title, const std::string& date, const std::string& content, float width) const;
 
     // Members, held while bound.
     engine::Label* title = nullptr;

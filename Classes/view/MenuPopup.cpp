@@ -1,8 +1,13 @@
 #include "view/MenuPopup.h"
 
+#include "engine/base/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/ui/ControlButton.h"
+#include "kzq/core/Localization.h"
+#include "logic/LogicMan.h"
 #include "view/NodeFactory.h"
+#include "view/PayTablePopup.h"
+#include "view/SettingPopup.h"
 
 MenuPopup::MenuPopup() : ViewBinder(this, kClassName) {
     popIn_ = true;
@@ -32,29 +37,68 @@ MenuPopup::MenuPopup() : ViewBinder(this, kClassName) {
 
 MenuPopup* MenuPopup::create() { return createPopup<MenuPopup>(); }
 
+namespace {
+
+constexpr int kPopupZOrder = 999;
+// The entries between the shop (top) and the lobby (bottom) sit this many
+// twelfths of the gap above their places in the scene file.
+constexpr float kGapSteps = 12.0f;
+constexpr float kPaytableSteps = 1.0f;
+constexpr float kSettingSteps = 2.0f;
+
+void addToRunningScene(engine::Node* popup) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (popup != nullptr && scene != nullptr) scene->addChild(popup, kPopupZOrder);
+}
+
+}  // namespace
+
 void MenuPopup::onLoaded() {
-    // TODO(screens): not built yet; the five captions, the leaderboard entry hidden, the settings and pay-table entries
-    // spread over the gap.
+    const kzq::Localization* texts = kzq::Localization::getInstance();
+    labelShop->setString(texts->getLocalizedString("menu.shop"));
+    labelLeaderboard->setString(texts->getLocalizedString("menu.leaderboard"));
+    labelSettings->setString(texts->getLocalizedString("menu.settings"));
+    labelLobby->setString(texts->getLocalizedString("menu.lobby"));
+    labelPaytable->setString(texts->getLocalizedString("menu.paytable"));
+    // The leaderboard entry never shows; the others close up the space it leaves.
+    leaderboardNode->setVisible(false);
+    const float step = (shopNode->getPositionY() - lobbyNode->getPositionY()) / kGapSteps;
+    paytableNode->setPositionY(paytableNode->getPositionY() + kPaytableSteps * step);
+    settingNode->setPositionY(settingNode->getPositionY() + kSettingSteps * step);
 }
 
 void MenuPopup::shopBtnCallBack(engine::Ref*, engine::Control::EventType) {
-    // TODO(screens): not built yet; closes the menu and opens the coin shop when exactly one shop is active.
+    removeFromParent();
+    LogicMan::getInstance()->chooseAndOpenShop();
+    playClick();
 }
 
 void MenuPopup::leaderboardBtnCallBack(engine::Ref*, engine::Control::EventType) {
-    // TODO(screens): not built yet; closes the menu and opens the leaderboard.
+    removeFromParent();
+    LogicMan::getInstance()->openLeaderboard();
+    playClick();
 }
 
 void MenuPopup::settingBtnCallBack(engine::Ref*, engine::Control::EventType) {
-    // TODO(screens): not built yet; closes the menu and opens the settings popup on the running scene.
+    removeFromParent();
+    addToRunningScene(SettingPopupLoader::getInstance()->loadNode(SettingPopup::kSceneFile, nullptr));
+    playClick();
 }
 
 void MenuPopup::backBtnCallBack(engine::Ref*, engine::Control::EventType) {
-    // TODO(screens): not built yet; returns to the lobby (the scene change takes the menu away).
+    // The menu stays during the fade to the lobby; a second press then must not
+    // start a second return.
+    if (!returning_) {
+        returning_ = true;
+        LogicMan::getInstance()->returnLobby();
+    }
+    playClick();
 }
 
 void MenuPopup::paytableBtnCallBack(engine::Ref*, engine::Control::EventType) {
-    // TODO(screens): not built yet; closes the menu and opens the pay table on the running scene.
+    removeFromParent();
+    addToRunningScene(PayTablePopupLoader::getInstance()->loadNode(PayTablePopup::kSceneFile, nullptr));
+    playClick();
 }
 
 void MenuPopup::closeBtnCallBack(engine::Ref*, engine::Control::EventType) {

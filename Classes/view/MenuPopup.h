@@ -53,7 +53,13 @@ public:
     engine::Label* labelPaytable = nullptr;
 
 protected:
+    // The five captions; the leaderboard entry hidden and the settings and pay-table
+    // entries spread over the gap it leaves.
     void onLoaded() override;
+
+private:
+    // The lobby entry was pressed: the return is under way.
+    bool returning_ = false;
 };
 
 class MenuPopupLoader : public ViewLoader<MenuPopupLoader, MenuPopup> {};

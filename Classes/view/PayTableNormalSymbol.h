@@ -22,10 +22,21 @@ public:
     static PayTableNormalSymbol* create();
     PayTableNormalSymbol();
 
+    // Symbols a page shows.
+    static constexpr size_t kSymbolsPerPage = 8;
+
+    // Holder i and payout label i show the ordinary symbol of the current machine at
+    // position i (1 to 8 ids); holders past the last keep what the scene file gives.
+    void setSymbols(const std::vector<int>& symbols);
+
     // Members, held while bound.
     engine::Label* title = nullptr;
     std::vector<engine::Label*> payoutLabels;  // "labelPayout1" ... "labelPayout8"
     std::vector<engine::Node*> symbolHolders;  // "symbol1" ... "symbol8"
+
+protected:
+    // The page's title.
+    void onLoaded() override;
 };
 
 class PayTableNormalSymbolLoader

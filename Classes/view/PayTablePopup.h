@@ -42,7 +42,13 @@ public:
     kzq::PagedScrollView* pagedScrollLayer = nullptr;
 
 protected:
+    // The captions, the strip of 4 + ceil(ordinary symbols / 8) pages and its pages,
+    // all from the machine the player is in.
     void onLoaded() override;
+
+private:
+    // Page `index` centred in the index-th page cell of the strip.
+    void addPage(engine::Node* page, int index);
 };
 
 class PayTablePopupLoader : public ViewLoader<PayTablePopupLoader, PayTablePopup> {};

@@ -1,6 +1,7 @@
 #include "view/PayTableRule.h"
 
 #include "engine/nodes/Label.h"
+#include "kzq/core/Localization.h"
 #include "view/NodeFactory.h"
 
 PayTableRule::PayTableRule() : ViewBinder(this, kClassName) {
@@ -13,5 +14,9 @@ PayTableRule::PayTableRule() : ViewBinder(this, kClassName) {
 PayTableRule* PayTableRule::create() { return createNode<PayTableRule>(); }
 
 void PayTableRule::onLoaded() {
-    // TODO(screens): not built yet; the title and the three rules from the language file.
+    const kzq::Localization* texts = kzq::Localization::getInstance();
+    title->setString(texts->getLocalizedString("paytable.rule.title"));
+    rule1->setString(texts->getLocalizedString("paytable.rule.rule1"));
+    rule2->setString(texts->getLocalizedString("paytable.rule.rule2"));
+    rule3->setString(texts->getLocalizedString("paytable.rule.rule3"));
 }

@@ -1,7 +1,10 @@
 #include "view/SettingPopup.h"
 
+#include "engine/AudioEngine.h"
+#include "engine/UserDefault.h"
 #include "engine/nodes/Label.h"
 #include "engine/ui/ControlButton.h"
+#include "kzq/core/Localization.h"
 #include "view/NodeFactory.h"
 
 SettingPopup::SettingPopup() : ViewBinder(this, kClassName) {
@@ -21,16 +24,54 @@ SettingPopup::SettingPopup() : ViewBinder(this, kClassName) {
 
 SettingPopup* SettingPopup::create() { return createPopup<SettingPopup>(); }
 
-void SettingPopup::onLoaded() {
-    // TODO(screens): not built yet; the buttons shown for the stored "music_on" and "sound_on" and the three texts.
+namespace {
+
+constexpr const char* kMusicKey = "music_on";
+constexpr const char* kSoundKey = "sound_on";
+
+// A switch is on while its key is absent.
+bool storedOn(const char* key) { return engine::UserDefault::getInstance()->getBoolForKey(key, true); }
+
+// Flips the stored switch and writes the store to its file; returns the new state.
+bool flipStored(const char* key) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    const bool on = !storedOn(key);
+    store->setBoolForKey(key, on);
+    store->flush();
+    return on;
 }
 
+}  // namespace
+
+void SettingPopup::onLoaded() {
+    const bool musicIsOn = storedOn(kMusicKey);
+    const bool soundIsOn = storedOn(kSoundKey);
+    musicOnBtn->setVisible(musicIsOn);
+    musicOffBtn->setVisible(!musicIsOn);
+    soundOnBtn->setVisible(soundIsOn);
+    soundOffBtn->setVisible(!soundIsOn);
+    const kzq::Localization* texts = kzq::Localization::getInstance();
+    title->setString(texts->getLocalizedString("setting.title"));
+    music->setString(texts->getLocalizedString("setting.music"));
+    sound->setString(texts->getLocalizedString("setting.sound"));
+}
+
+// The store, not the buttons, holds the state: each toggle reads it.
 void SettingPopup::toggleMusicCallBack(engine::Ref*, engine::Control::EventType) {
-    // TODO(screens): not built yet; switches the music on or off and stores "music_on".
+    playClick();
+    const bool on = flipStored(kMusicKey);
+    musicOnBtn->setVisible(on);
+    musicOffBtn->setVisible(!on);
+    // Muted by volume: the music keeps its place.
+    engine::AudioEngine::getInstance()->setBackgroundMusicVolume(on ? 1.0f : 0.0f);
 }
 
 void SettingPopup::toggleSoundCallBack(engine::Ref*, engine::Control::EventType) {
-    // TODO(screens): not built yet; switches the sound effects on or off and stores "sound_on".
+    playClick();
+    const bool on = flipStored(kSoundKey);
+    soundOnBtn->setVisible(on);
+    soundOffBtn->setVisible(!on);
+    engine::AudioEngine::getInstance()->setEffectsVolume(on ? 1.0f : 0.0f);
 }
 
 void SettingPopup::closeBtnCallBack(engine::Ref*, engine::Control::EventType) {

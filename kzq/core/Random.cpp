@@ -44,14 +44,15 @@ SharedSource* gShared = &buildShared();
 
 inline SharedSource& shared() { return gShared != nullptr ? *gShared : buildShared(); }
 
-uint32_t draw32() {
+// Inlined into every draw: the word is the whole of a draw's cost.
+[[gnu::always_inline]] inline uint32_t draw32() {
     SharedSource& s = shared();
     ScopedSpinLock lock(s.lock32);
     ++s.drawn32;
     return s.gen32.iRandomUniform();
 }
 
-uint64_t draw64() {
+[[gnu::always_inline]] inline uint64_t draw64() {
     SharedSource& s = shared();
     ScopedSpinLock lock(s.lock64);
     ++s.drawn64;

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "kzq/core/BackgroundSaver.h"
 #include "kzq/core/CommonUtils.h"
 #include "support/TempDir.h"
 
@@ -21,16 +22,21 @@ constexpr unsigned char kOffset = 0x11;
 constexpr unsigned char kMask = 0x5C;
 constexpr int kRounds = 12;
 
+// How the child saves: straight to the file, or through the background writer
+// (hands the payloads over and, every few, saves one at once beside it).
+enum class SaveRoute { kDirect, kBackground };
+
 // A child that saves the two payloads in turn until it is killed. It tells the
 // parent through the pipe once its first save is on disk.
 class Writer {
 public:
-    Writer(const std::string& path, const std::string (&payloads)[2], bool compress) {
+    Writer(const std::string& path, const std::string (&payloads)[2], bool compress, SaveRoute route) {
         int fds[2];
         if (::pipe(fds) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
             ::close(fds[0]);
+            if (route == SaveRoute::kBackground) saveInTheBackground(path, payloads, compress, fds[1]);
             for (unsigned long n = 0;; ++n) {
                 if (!CommonUtils::saveDataToFile(path, payloads[n % 2], kKey, kOffset, kMask, compress)) _exit(3);
                 if (n == 0 && ::write(fds[1], "s", 1) != 1) _exit(4);
@@ -57,11 +63,37 @@ public:
     }
 
 private:
+    [[noreturn]] static void saveInTheBackground(const std::string& path, const std::string (&payloads)[2],
+                                                 bool compress, int started) {
+        kzq::BackgroundSaver saver;
+        kzq::BackgroundSaver::Envelope envelope;
+        envelope.key = kKey;
+        envelope.offset = kOffset;
+        envelope.mask = kMask;
+        envelope.compress = compress;
+        for (unsigned long n = 0;; ++n) {
+            const std::string& payload = payloads[n % 2];
+            if (n % 7 == 6) {
+                if (!saver.saveNow(path, payload, envelope)) _exit(3);
+            } else {
+                saver.post(path, payload, envelope);
+            }
+            if (n == 0) {
+                saver.flush();
+                if (::write(started, "s", 1) != 1) _exit(4);
+            }
+            // Hand-overs come faster than writes: most are replaced unwritten.
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+
     pid_t pid_ = -1;
     bool started_ = false;
 };
 
-TEST(KilledWriterTest, KilledSavesLeaveOldOrNewFileThatAlwaysDecodes) {
+// Kills the writer at random moments, kRounds times; the file must decode to
+// one of the two payloads every time.
+void killDuringSaves(SaveRoute route) {
     testsupport::TempDir dir;
     const std::string path = dir.file("save.data");
     // Sizes chosen so one save takes a while and a kill lands inside writes.
@@ -72,7 +104,7 @@ TEST(KilledWriterTest, KilledSavesLeaveOldOrNewFileThatAlwaysDecodes) {
     for (int round = 0; round < kRounds; ++round) {
         const bool compress = round % 3 == 2;
         {
-            Writer writer(path, payloads, compress);
+            Writer writer(path, payloads, compress, route);
             ASSERT_TRUE(writer.started()) << "round " << round;
             std::this_thread::sleep_for(std::chrono::microseconds(microseconds(moments)));
             ASSERT_TRUE(writer.killAndReap()) << "the writer stopped by itself in round " << round;
@@ -94,6 +126,12 @@ TEST(KilledWriterTest, KilledSavesLeaveOldOrNewFileThatAlwaysDecodes) {
     std::string loaded;
     ASSERT_TRUE(CommonUtils::loadDataFromFile(path, loaded, kKey, kOffset, kMask, false));
     EXPECT_EQ(loaded, "after the kills");
+}
+
+TEST(KilledWriterTest, KilledSavesLeaveOldOrNewFileThatAlwaysDecodes) { killDuringSaves(SaveRoute::kDirect); }
+
+TEST(KilledWriterTest, KilledBackgroundWriterLeavesOldOrNewFileThatAlwaysDecodes) {
+    killDuringSaves(SaveRoute::kBackground);
 }
 
 }  // namespace

@@ -1,46 +1,50 @@
-// Support for the lobby's tests: a fresh offline player, the engine stepped in
-// 1/60 s frames at the game's content scale, placeholder art of known sizes, and
-// taps on nodes by their place on the screen.
+// Support for the lobby's tests: the view fixture (a fresh offline player, the
+// game's assets and English texts, stepped frames) with scene swaps, taps on
+// nodes and texts of the test's own.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "engine/math/Vec2.h"
-#include "engine/testing/EngineTester.h"
+#include "engine/nodes/Node.h"
 #include "support/TempDir.h"
-
-namespace engine {
-class Node;
-class Scene;
-}  // namespace engine
+#include "support/ViewFixture.h"
 
 namespace lobbytest {
-
-// Points of the tile art in these tests (its placeholder is this size).
-constexpr float kTileWidth = 180.0f;
-// Points of the lobby background's width.
-constexpr float kBackgroundWidth = 720.0f;
 
 // The centre of a node's content on the screen, design points.
 engine::Vec2 screenCentre(const engine::Node* node);
 
-class LobbyTest : public ::testing::Test {
+// The parent's first child of class T, or null.
+template <class T>
+T* childOf(const engine::Node* parent) {
+    for (engine::Node* child : parent->getChildren()) {
+        if (auto* found = dynamic_cast<T*>(child)) return found;
+    }
+    return nullptr;
+}
+
+class LobbyTest : public testsupport::ViewTest {
 protected:
+    // The view fixture, with the user defaults in a folder of the test's own.
     void SetUp() override;
     void TearDown() override;
 
-    // A tap on the centre of the node.
-    void tapOn(const engine::Node* node);
     // Makes the scene the running one (in place of the one before) and runs a frame.
     engine::Scene* show(engine::Scene* scene);
+    // A tap on the centre of the node.
+    void tapOn(const engine::Node* node) { tapNode(node); }
+    // The number of sounds played so far.
+    static size_t clicks();
+    // The running scene's child of class T (a popup), or null.
+    template <class T>
+    T* popupOnScene() const {
+        return childOf<T>(scene());
+    }
     // The localized texts become exactly these (key to text).
     void useTexts(const std::map<std::string, std::string>& texts);
 
     testsupport::TempDir dir;
-    engine::testing::EngineTester tester;
 };
 
 }  // namespace lobbytest

@@ -269,7 +269,7 @@ TEST_F(SlotPageTest, TheBackgroundFollowsTheStripAtAFractionOfItsSpeed) {
     ASSERT_NE(bg, nullptr);
     const float m = strip->minContainerOffset().x;
     const float w = kWindowWidth;
-    const float b = lobbytest::kBackgroundWidth;
+    const float b = bg->getContentSize().width;
     const auto expected = [&](float o) { return (o - (m - w)) * (b - w) / (w - (m - w)) - (b - w); };
     EXPECT_FLOAT_EQ(bg->getPositionX(), expected(0.0f));
     // Drag the strip by the gap between tiles 1 and 2, where no button is.

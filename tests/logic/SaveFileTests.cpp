@@ -59,6 +59,7 @@ protected:
         game->helpState = 5;
         game->checkDailyBonusTime = 11;
         game->dailyBonusDay = 2;
+        game->dailyBonusPendingDay = 2;
         game->lastShareTime = 12;
         game->symbolProbGroup = 1;
         game->purchaseProtectProbTimes = 3;
@@ -112,6 +113,7 @@ protected:
             {"notification", node({{"-3", node({{"totalNotifyTimes", leaf(i32(1))},
                                                 {"dailyNotifyTimes", leaf(i32(1))},
                                                 {"lastNotifyTime", leaf(le(4000000000u, 4))}})}})},
+            {"dailyBonusPendingDay", leaf(i32(2))},
         };
         return record;
     }
@@ -146,6 +148,7 @@ TEST_F(SaveFileTest, RecordReadsBackIntoEveryField) {
     EXPECT_EQ(game->helpState, 5);
     EXPECT_EQ(game->checkDailyBonusTime, 11);
     EXPECT_EQ(game->dailyBonusDay, 2);
+    EXPECT_EQ(game->dailyBonusPendingDay, 2);
     EXPECT_EQ(game->lastShareTime, 12);
     EXPECT_EQ(game->symbolProbGroup, 1);
     EXPECT_EQ(game->purchaseProtectProbTimes, 3);
@@ -183,6 +186,43 @@ TEST_F(SaveFileTest, SavedFileLoadsBackAndLeavesNoTemporaryFile) {
     EXPECT_EQ(game->curSlotId, -1);
 }
 
+// The balance in the save file, read into Game.
+int64_t savedCoins(const std::string& path) {
+    Game::getInstance()->resetState();
+    if (!kzq::CommonUtils::loadObjectFromFile(path, *Game::getInstance(), kzq::settings::kSaveFileKey,
+                                              kzq::settings::kSaveFileOffset, kzq::settings::kSaveFileMask, false)) {
+        return -1;
+    }
+    return Game::getInstance()->coins;
+}
+
+TEST_F(SaveFileTest, PeriodicSavesAreWrittenInTheBackgroundAndTheLatestWins) {
+    LogicMan* logic = LogicMan::getInstance();
+    fillSmallState();
+    for (int64_t coins : {1000, 2000, 3000}) {
+        game->coins = coins;
+        logic->periodSaveData(10.0f);
+    }
+    game->coins = 4000;  // after the last periodic save: not saved
+    logic->waitForSaves();
+    EXPECT_EQ(savedCoins(dir.file("save.data")), 3000);
+    EXPECT_EQ(testsupport::TempDir::namesIn(dir.path()), std::vector<std::string>{"save.data"});
+}
+
+TEST_F(SaveFileTest, ASynchronousSaveIsOnDiskWhenItReturnsAndNoOlderPeriodicSaveFollowsIt) {
+    LogicMan* logic = LogicMan::getInstance();
+    for (int round = 0; round < 20; ++round) {
+        game->coins = 1000 + round;
+        logic->periodSaveData(10.0f);
+        game->coins = 5000 + round;  // as going to the background or a purchase saves
+        ASSERT_TRUE(logic->saveData());
+        EXPECT_EQ(savedCoins(dir.file("save.data")), 5000 + round);
+        game->coins = 5000 + round;
+        logic->waitForSaves();
+        ASSERT_EQ(savedCoins(dir.file("save.data")), 5000 + round) << "round " << round;
+    }
+}
+
 TEST_F(SaveFileTest, NewPlayerWhenThereIsNoFile) {
     testsupport::TrackJournal track;
     kzq::TrackHelper::_useFlurry = true;  // so the sign-up is sent as an event
@@ -206,6 +246,29 @@ TEST_F(SaveFileTest, OldSaveWithoutAKeyKeepsThatFieldAtItsConstructedValue) {
     EXPECT_EQ(game->spinsSinceFirstJackpotSymbol, 0);
     EXPECT_EQ(game->coins, 123456);
     EXPECT_EQ(game->jackpotFlag, 5);
+}
+
+TEST_F(SaveFileTest, TheUncollectedDailyBonusDayIsAKeyOfItsOwnThatOlderFilesLack) {
+    // An older build reads its keys by name: every one of them is written as before.
+    fillSmallState();
+    kzq::KeyedStream stream;
+    stream.push(*game);
+    const kzq::KeyedStream written(stream.data());
+    Children olderKeys = expectedChildren();
+    olderKeys.erase("dailyBonusPendingDay");
+    for (const auto& [key, bytes] : olderKeys) {
+        ASSERT_EQ(written.children().count(key), 1u) << key;
+    }
+    EXPECT_EQ(written.children().size(), olderKeys.size() + 1);
+    // An older build's file has no such key: nothing waits to be collected.
+    ASSERT_TRUE(kzq::CommonUtils::saveDataToFile(dir.file("save.data"), node(olderKeys), kzq::settings::kSaveFileKey,
+                                                 kzq::settings::kSaveFileOffset, kzq::settings::kSaveFileMask, false));
+    testsupport::resetGameCore();
+    LogicMan::getInstance()->setDataPath(dir.file("save.data"));
+    ASSERT_TRUE(LogicMan::getInstance()->loadData());
+    EXPECT_EQ(game->dailyBonusPendingDay, 0);
+    EXPECT_EQ(game->dailyBonusDay, 2);
+    EXPECT_EQ(game->checkDailyBonusTime, 11);
 }
 
 TEST_F(SaveFileTest, UnreadableFileIsMovedAsideAndThePlayerStartsNew) {

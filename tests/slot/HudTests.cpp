@@ -34,7 +34,6 @@ const engine::Vec2 kLinesPlus(69, 15);
 const engine::Vec2 kBetMinus(122, 15);
 const engine::Vec2 kBetPlus(164, 15);
 const engine::Vec2 kMaxLines(243, 15);
-const engine::Vec2 kDoubleGame(346, 15);
 
 // The lines drawn as a preview and the lines whose number shows "on".
 std::vector<int> previewedLines(const SlotScene& scene) {

@@ -154,11 +154,13 @@ TEST(BootTest, TimersSaveEveryTenSecondsAndWaitForTheFirstScene) {
     boot.advance(0.3);
     EXPECT_FALSE(scheduled(&LogicMan::delayCheckSomething));
 
-    // The save file is written every 10 s, before the server has ever answered.
+    // The save file is written every 10 s, before the server has ever answered
+    // (by the background writer, waited for after each frame).
     std::vector<double> saves;
     ino_t seen = startuptest::saveFileIdentity();
     while (director()->getElapsedTime() < 35.0) {
         boot.host.frame(1.0f / 60.0f);
+        LogicMan::getInstance()->waitForSaves();
         const ino_t now = startuptest::saveFileIdentity();
         if (now != seen) saves.push_back(director()->getElapsedTime());
         seen = now;
@@ -203,6 +205,7 @@ TEST(BootTest, BackgroundSavesAndSchedulesTheRemindersForegroundResumes) {
     // Frames run again, and so do the timers.
     const ino_t resumed = startuptest::saveFileIdentity();
     boot.advance(10.0);
+    LogicMan::getInstance()->waitForSaves();
     EXPECT_NE(startuptest::saveFileIdentity(), resumed);
 }
 

@@ -4,7 +4,9 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "logic/GameEvents.h"
 #include "logic/LogicMan.h"
@@ -25,6 +27,12 @@ TEST(GatewaySchemeTest, AnHttpsGatewayWithAnUntrustedCertificateGetsNoRequest) {
     startuptest::Boot boot;
     ASSERT_TRUE(boot.launch());
     ASSERT_TRUE(startuptest::awaitCount(errors, 1));
+    // The client gives up as soon as it has the certificate; the server sees
+    // the handshake fail a moment later, on its own thread.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (server.refusedHandshakes() < 1 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_GE(server.refusedHandshakes(), 1);
     EXPECT_EQ(server.requests(), 0);
     EXPECT_TRUE(MsgMan::getInstance()->getLogicServerUrl().empty());
