@@ -10,6 +10,7 @@
 #include "logic/ConfigMan.h"
 #include "logic/LogicMan.h"
 #include "logic/NotificationMan.h"
+#include "logic/PurchaseLedger.h"
 #include "logic/SaturatingMath.h"
 #include "logic/SchemeConfig.h"
 #include "logic/TaskMan.h"
@@ -310,7 +311,8 @@ void Game::encode(kzq::KeyedStream& stream) const {
         .push("checkTaskTime", tasks->checkTaskTime)
         .push("spinsSinceFirstJackpotSymbol", spinsSinceFirstJackpotSymbol)
         .push("notification", NotificationMan::getInstance()->notificationDatas)
-        .push("dailyBonusPendingDay", dailyBonusPendingDay);
+        .push("dailyBonusPendingDay", dailyBonusPendingDay)
+        .push("purchaseLedger", *PurchaseLedger::getInstance());
 }
 
 void Game::decode(const kzq::KeyedStream& stream) {
@@ -341,7 +343,8 @@ void Game::decode(const kzq::KeyedStream& stream) {
         .pop("checkTaskTime", tasks->checkTaskTime)
         .pop("spinsSinceFirstJackpotSymbol", spinsSinceFirstJackpotSymbol)
         .pop("notification", NotificationMan::getInstance()->notificationDatas)
-        .pop("dailyBonusPendingDay", dailyBonusPendingDay);
+        .pop("dailyBonusPendingDay", dailyBonusPendingDay)
+        .pop("purchaseLedger", *PurchaseLedger::getInstance());
     if (hasEventDate) latestEventDate = eventDate;
     hasBuyCoin2 = boughtCoins != 0;
 }

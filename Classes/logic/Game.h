@@ -72,7 +72,9 @@ public:
     // replace it. An empty function restores the device's.
     static void setUpTimeSource(std::function<int64_t()> source);
 
-    // The save record: the 23 keys, in their fixed order.
+    // The save record: the 24 keys, in their fixed order; "purchaseLedger"
+    // holds the orders sent and credited (PurchaseLedger). A build that does
+    // not know a key ignores it.
     void encode(kzq::KeyedStream& stream) const override;
     // Reads the same keys; a missing key leaves its field as it is.
     void decode(const kzq::KeyedStream& stream) override;
@@ -94,9 +96,9 @@ public:
     int64_t shownExp = 0;
     // Per machine id, free spins left there with their bet. Saved.
     std::map<int, SlotFreeSpin> freespins;
-    int helpState = 0;                 // saved
-    int64_t checkDailyBonusTime = 0;   // saved
-    int dailyBonusDay = 0;             // saved
+    int helpState = 0;                // saved
+    int64_t checkDailyBonusTime = 0;  // saved
+    int dailyBonusDay = 0;            // saved
     // The streak day counted whose reward is not collected yet (offered again at
     // the next lobby entry that day); 0 when none. Saved, after the keys older
     // builds read, which skip it.

@@ -17,6 +17,7 @@
 #include "logic/Game.h"
 #include "logic/LogicMan.h"
 #include "logic/NotificationMan.h"
+#include "logic/PurchaseLedger.h"
 #include "logic/TaskMan.h"
 #include "logic/Track.h"
 
@@ -117,6 +118,7 @@ bool LogicMan::loadData() {
     game->resetState();
     TaskMan::getInstance()->resetProgress();
     NotificationMan::getInstance()->resetProgress();
+    PurchaseLedger::getInstance()->clear();
     initData();
     return false;
 }

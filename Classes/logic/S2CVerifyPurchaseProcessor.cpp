@@ -11,11 +11,19 @@ void S2CVerifyPurchaseProcessor::process(const void* protocol) const {
     const kzq::ShopVerifyPurchaseRes* result = reply->getResult();
     kzq::ShopMan* shop = kzq::ShopMan::getActiveShopMan(result->purchasePlatform);
     if (shop == nullptr) return;
-    const bool ok = reply->retcode == 0;
-    if (!PurchaseLedger::getInstance()->admit(result->purchasePlatform, reply->getOrderId(), result->productId, ok)) {
-        engine::log("error:S2CVerifyPurchaseProcessor::process, verdict for no open order, platform=%d",
-                    result->purchasePlatform);
-        return;
+    bool ok = reply->retcode == 0;
+    switch (PurchaseLedger::getInstance()->stateOf(result->purchasePlatform, reply->getOrderId(), result->productId)) {
+        case PurchaseLedger::State::kUnknown:
+            engine::log("error:S2CVerifyPurchaseProcessor::process, verdict for no open order, platform=%d",
+                        result->purchasePlatform);
+            return;
+        case PurchaseLedger::State::kCredited:
+            // Verified and credited before (perhaps before a restart): a later
+            // verdict cannot undo that, and the shop may still have to finish
+            // the purchase at the store. Nothing is credited again.
+            ok = true;
+            break;
+        case PurchaseLedger::State::kOpen: break;
     }
     shop->onVerifyPurchase(ok, result);
 }

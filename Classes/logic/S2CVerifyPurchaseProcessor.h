@@ -6,7 +6,8 @@
 
 class S2CVerifyPurchaseProcessor : public kzq::Processor {
 public:
-    // Drops a verdict without an active shop of its platform or one that answers no open order (PurchaseLedger);
-    // otherwise the shop hears it (ok: retcode 0).
+    // Drops a verdict without an active shop of its platform or one for an
+    // order this client never sent (PurchaseLedger); otherwise the shop hears
+    // it (ok: retcode 0), and always as verified for an order credited before.
     void process(const void* protocol) const override;
 };

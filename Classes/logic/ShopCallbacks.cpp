@@ -10,7 +10,9 @@
 #include "kzq/core/Localization.h"
 #include "kzq/core/StringFormat.h"
 #include "kzq/platform/AppStoreVerifyPurchaseReq.h"
+#include "kzq/platform/AppStoreVerifyPurchaseRes.h"
 #include "kzq/platform/GooglePlayVerifyPurchaseReq.h"
+#include "kzq/platform/GooglePlayVerifyPurchaseRes.h"
 #include "kzq/platform/PurchasePlatform.h"
 #include "kzq/platform/ShopMan.h"
 #include "kzq/platform/ShopProduct.h"
@@ -18,6 +20,7 @@
 #include "logic/ConfigMan.h"
 #include "logic/EventMan.h"
 #include "logic/Game.h"
+#include "logic/LogicMan.h"
 #include "logic/MessageTypes.h"
 #include "logic/MsgMan.h"
 #include "logic/NotificationMan.h"
@@ -91,7 +94,10 @@ void ShopCallbacks::onPostBuyProductSuccess(kzq::ShopMan* shop, const kzq::ShopP
 void ShopCallbacks::onVerifyPurchaseSuccess(kzq::ShopMan* shop, const kzq::ShopVerifyPurchaseRes* result,
                                             const kzq::ShopProduct* product, unsigned int index,
                                             const std::string& orderId) {
-    if (shop == nullptr || product == nullptr) return;
+    if (shop == nullptr || product == nullptr || result == nullptr) return;
+    // Once per order this client sent: a repeated verdict, or one for an order
+    // credited before a restart, lets the shop finish the purchase and no more.
+    if (!PurchaseLedger::getInstance()->credit(shop->getPurchasePlatform(), orderId, result->productId)) return;
     trackPurchase(true, shop, product, index, orderId);
     showMessage("purchase.success", true);
     Game* game = Game::getInstance();
@@ -112,16 +118,41 @@ void ShopCallbacks::onVerifyPurchaseSuccess(kzq::ShopMan* shop, const kzq::ShopV
         const int64_t spins = static_cast<int64_t>(game->purchaseProtectProbTimes) + protectSpins;
         game->purchaseProtectProbTimes = static_cast<int>(std::min<int64_t>(spins, INT_MAX));
     }
+    // The coins and the order's credit reach the disk together, at once: a
+    // kill before the next periodic save loses neither.
+    LogicMan::getInstance()->saveData();
 }
 
 void ShopCallbacks::onBuyProductFailed() { showMessage("purchase.fail", true); }
 
+void ShopCallbacks::endAsRefused(int platform, const kzq::ShopVerifyPurchaseReq& request) {
+    // No server could ever answer for it, so the shop hears a refusal now.
+    engine::log("error:ShopCallbacks::sendVerifyPurchase, a verify request for %s without its order id; refused",
+                request.productId.c_str());
+    kzq::ShopMan* shop = kzq::ShopMan::getActiveShopMan(platform);
+    if (shop == nullptr) shop = kzq::ShopMan::getSupportedShopMan(platform);
+    if (shop == nullptr) return;
+    kzq::GooglePlayVerifyPurchaseRes google;
+    kzq::AppStoreVerifyPurchaseRes apple;
+    kzq::ShopVerifyPurchaseRes& verdict = platform == kzq::PurchasePlatform::kAppStore
+                                              ? static_cast<kzq::ShopVerifyPurchaseRes&>(apple)
+                                              : static_cast<kzq::ShopVerifyPurchaseRes&>(google);
+    verdict.purchasePlatform = platform;
+    verdict.productId = request.productId;
+    shop->onVerifyPurchase(false, &verdict);
+}
+
 void ShopCallbacks::sendVerifyPurchase(int platform, const kzq::ShopServerReq& request) {
     const auto* verify = dynamic_cast<const kzq::ShopVerifyPurchaseReq*>(&request);
     if (verify == nullptr) return;
+    const std::string orderId = orderIdOf(*verify);
+    if (orderId.empty()) {
+        endAsRefused(platform, *verify);
+        return;
+    }
     const int type =
         platform == kzq::PurchasePlatform::kAppStore ? kC2SAppStoreVerifyPurchase : kC2SGooglePlayVerifyPurchase;
-    PurchaseLedger::getInstance()->noteSent(platform, orderIdOf(*verify), verify->productId);
+    PurchaseLedger::getInstance()->noteSent(platform, orderId, verify->productId);
     C2SVerifyPurchase message(type, verify);
     MsgMan::getInstance()->verifyPurchase(message);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Control.h"
 #include "kzq/ui/ModalLayer.h"
+#include "view/RewardFlight.h"
 #include "view/ViewBinder.h"
 #include "view/ViewLoader.h"
 
@@ -32,8 +33,16 @@ public:
     engine::ScrollView* scrollView = nullptr;
     engine::Label* title = nullptr;
 
+    // Going away before the first icon landed still refreshes the heads-up display
+    // and plays a queued level-up.
+    void onExit() override;
+
 protected:
+    // The title and one row per task, in ascending task id, from the top.
     void onLoaded() override;
+
+private:
+    RewardFlight flight_;
 };
 
 class TasksPopupLoader : public ViewLoader<TasksPopupLoader, TasksPopup> {};

@@ -1,10 +1,19 @@
 #include "kzq/platform/KZQConfigMan.h"
 
+#include <utility>
+
 #include "engine/Log.h"
 #include "kzq/core/ClientUtils.h"
 #include "kzq/platform/AdMan.h"
+#include "kzq/platform/BSharkShopMan.h"
+#include "kzq/platform/CMGCShopMan.h"
+#include "kzq/platform/FortumoShopMan.h"
+#include "kzq/platform/GooglePlayShopMan.h"
 #include "kzq/platform/KZQConfig.h"
 #include "kzq/platform/LeaderboardHelper.h"
+#include "kzq/platform/MOLPointsCardShopMan.h"
+#include "kzq/platform/MOLPointsWalletShopMan.h"
+#include "kzq/platform/MyCardShopMan.h"
 #include "kzq/platform/PurchasePlatform.h"
 #include "kzq/platform/RateHelper.h"
 #include "kzq/platform/ReleasePlatform.h"
@@ -80,15 +89,25 @@ void KZQConfigMan::startAdManagers(const KZQConfig& config) {
 }
 
 void KZQConfigMan::startShopManagers(const KZQConfig& config) {
-    (void)config;
-    // TODO(platform services): not built yet; for each of the purchase platforms
-    // 2 to 8 that supportPurchasePlatforms holds, its provider's shop manager
-    // enters ShopMan::_supportedShopMans under its getPurchasePlatform().
-    // Until the managers exist only those registered beforehand start.
-    for (const auto& entry : ShopMan::_supportedShopMans) entry.second->init();
-    if (ShopMan* googlePlay = ShopMan::getSupportedShopMan(PurchasePlatform::kGooglePlay)) {
-        ShopMan::activateShopMan(googlePlay, true);
+    // In this order; the App Store (1) has no manager on this platform.
+    const std::pair<int, ShopMan* (*)()> managers[] = {
+        {PurchasePlatform::kGooglePlay, [] { return static_cast<ShopMan*>(GooglePlayShopMan::getInstance()); }},
+        {PurchasePlatform::kMOLPointsWallet,
+         [] { return static_cast<ShopMan*>(MOLPointsWalletShopMan::getInstance()); }},
+        {PurchasePlatform::kMOLPointsCard, [] { return static_cast<ShopMan*>(MOLPointsCardShopMan::getInstance()); }},
+        {PurchasePlatform::kMyCard, [] { return static_cast<ShopMan*>(MyCardShopMan::getInstance()); }},
+        {PurchasePlatform::kFortumo, [] { return static_cast<ShopMan*>(FortumoShopMan::getInstance()); }},
+        {PurchasePlatform::kBShark, [] { return static_cast<ShopMan*>(BSharkShopMan::getInstance()); }},
+        {PurchasePlatform::kCMGC, [] { return static_cast<ShopMan*>(CMGCShopMan::getInstance()); }},
+    };
+    for (const auto& [platform, instance] : managers) {
+        if (config.supportPurchasePlatforms.count(platform) == 0) continue;
+        ShopMan* man = instance();
+        ShopMan::_supportedShopMans[man->getPurchasePlatform()] = man;
     }
+    for (const auto& entry : ShopMan::_supportedShopMans) entry.second->init();
+    // Google Play may sell before it has products.
+    ShopMan::activateShopMan(PurchasePlatform::kGooglePlay, true);
 }
 
 }  // namespace kzq

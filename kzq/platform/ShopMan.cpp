@@ -144,6 +144,16 @@ void ShopMan::onPostVerifyPurchaseSuccess(const ShopVerifyPurchaseRes* result, c
                                    static_cast<unsigned int>(index), orderId);
 }
 
+void ShopMan::onPostVerifyPurchaseSuccess(const ShopVerifyPurchaseRes* result, const std::string& orderId,
+                                          const ShopProduct* kept) {
+    if (result == nullptr) return;
+    if (indexOf(result->productId) >= 0 || kept == nullptr || kept->productId != result->productId) {
+        onPostVerifyPurchaseSuccess(result, orderId);
+        return;
+    }
+    if (_verifyPurchaseSuccessCallback) _verifyPurchaseSuccessCallback(this, result, kept, kNotListed, orderId);
+}
+
 bool ShopMan::sendToServer(const ShopServerReq& request) const {
     if (!serverRequestCallback_) return false;
     serverRequestCallback_(request);

@@ -19,6 +19,8 @@ class ShopVerifyPurchaseRes;
 
 class ShopMan {
 public:
+    // The index handed to the callbacks for a product that is no longer in the list.
+    static constexpr unsigned int kNotListed = 0xFFFFFFFFu;
     // The game's sender of a manager's request to the game server.
     using ServerReqCallback = std::function<void(const ShopServerReq& request)>;
     // A purchase started, or failed (at the store or refused by the server).
@@ -132,6 +134,11 @@ protected:
     void onPostBuyProductSuccess(const std::string& productId, const std::string& orderId);
     void onPostBuyProductFailed(const std::string& productId);
     void onPostVerifyPurchaseSuccess(const ShopVerifyPurchaseRes* result, const std::string& orderId);
+    // The same, but a verdict whose product has left the list is credited
+    // from kept, the product as it was sold (index kNotListed), when kept
+    // names the verdict's product.
+    void onPostVerifyPurchaseSuccess(const ShopVerifyPurchaseRes* result, const std::string& orderId,
+                                     const ShopProduct* kept);
     // Hands a request to the game; false when no callback is installed.
     bool sendToServer(const ShopServerReq& request) const;
     // The position of a product in the list, or -1.

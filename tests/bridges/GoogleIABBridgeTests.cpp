@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "bridges/JavaHost.h"
-#include "engine/JniStaticMethod.h"
 #include "kzq/BuildSettings.h"
 #include "kzq/android/GoogleIABBridge.h"
 #include "kzq/core/Thread.h"
@@ -118,13 +117,6 @@ kzq::GooglePlayPurchase samplePurchase() {
     purchase.originalJson = "{\"orderId\":\"GPA.1234-5678\"}";
     purchase.signature = "c2lnbmF0dXJl";
     return purchase;
-}
-
-std::string ownAtTheStore(const std::string& sku) {
-    engine::JniStaticMethod own("kzq/googleiab/Store", "own",
-                                "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
-    EXPECT_TRUE(own);
-    return own.callString(sku, "inapp");
 }
 
 TEST_F(GoogleIABBridge, EveryJavaMethodIsReachedAndEveryNativeIsExportedAndBound) {

@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* kDevice = "kzq/host/Device";
 constexpr const char* kRecorder = "kzq/host/Recorder";
+constexpr const char* kStore = "kzq/googleiab/Store";
 constexpr char kSeparator = '\x1f';
 
 std::vector<std::string> stringsOf(engine::JniStaticMethod& method, const engine::JniLocalRef<jobject>& array) {
@@ -76,6 +77,22 @@ std::vector<std::string> callNamesOf(const char* classPath) {
 std::vector<std::string> nativeNamesOf(const char* classPath) {
     engine::JniStaticMethod names("kzq/host/Natives", "nativeNamesOf", "(Ljava/lang/String;)[Ljava/lang/String;");
     return stringsOf(names, names.callObject(classPath));
+}
+
+std::string ownAtTheStore(const std::string& sku) {
+    engine::JniStaticMethod own(kStore, "own", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
+    EXPECT_TRUE(own) << "the app's jar is not on the class path";
+    return own.callString(sku, "inapp");
+}
+
+std::vector<std::string> storeOwned() {
+    engine::JniStaticMethod owned(kStore, "owned", "()[Ljava/lang/String;");
+    return stringsOf(owned, owned.callObject());
+}
+
+std::vector<std::string> storeConsumedOrders() {
+    engine::JniStaticMethod consumed(kStore, "consumedOrders", "()[Ljava/lang/String;");
+    return stringsOf(consumed, consumed.callObject());
 }
 
 void BridgeTest::SetUp() {

@@ -29,6 +29,13 @@ std::vector<std::string> callNamesOf(const char* classPath);
 // methods of a Java class, sorted.
 std::vector<std::string> nativeNamesOf(const char* classPath);
 
+// The app's stand-in Google Play store (kzq/googleiab/Store): makes the player
+// own a new paid purchase of sku, as if bought elsewhere, and returns its order
+// id; the purchases owned ("sku orderId") and the orders consumed so far.
+std::string ownAtTheStore(const std::string& sku);
+std::vector<std::string> storeOwned();
+std::vector<std::string> storeConsumedOrders();
+
 // Clears the answers and the recorded calls before each test.
 class BridgeTest : public ::testing::Test {
 protected:

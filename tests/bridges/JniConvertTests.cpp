@@ -30,6 +30,7 @@ protected:
         const JniLocalRef<jclass> type(env, env->GetObjectClass(object));
         const jmethodID toString = env->GetMethodID(type.get(), "toString", "()Ljava/lang/String;");
         const JniLocalRef<jobject> text(env, env->CallObjectMethod(object, toString));
+        if (JniConvert::failed(env, "toString")) return "threw";
         return JniConvert::toString(env, static_cast<jstring>(text.get()));
     }
     // map.get(key) as text; "null" for no entry.
@@ -37,11 +38,13 @@ protected:
         const JniLocalRef<jclass> type(env, env->GetObjectClass(map));
         const jmethodID get = env->GetMethodID(type.get(), "get", "(Ljava/lang/Object;)Ljava/lang/Object;");
         const JniLocalRef<jobject> value(env, env->CallObjectMethod(map, get, key));
+        if (JniConvert::failed(env, "get")) return "threw";
         return value ? javaText(value.get()) : "null";
     }
     int mapSize(jobject map) {
         const JniLocalRef<jclass> type(env, env->GetObjectClass(map));
-        return env->CallIntMethod(map, env->GetMethodID(type.get(), "size", "()I"));
+        const jint size = env->CallIntMethod(map, env->GetMethodID(type.get(), "size", "()I"));
+        return JniConvert::failed(env, "size") ? -1 : size;
     }
 
     JNIEnv* env = engine::JniHelper::getEnv();

@@ -6,6 +6,7 @@
 #include "engine/base/Director.h"
 #include "engine/nodes/Node.h"
 #include "kzq/core/Localization.h"
+#include "logic/TaskMan.h"
 
 namespace lobbytest {
 
@@ -24,6 +25,23 @@ void LobbyTest::TearDown() {
     ViewTest::TearDown();
     engine::UserDefault::destroyInstance();
     engine::FileUtils::setWritablePath("");
+}
+
+void LobbyTest::addTask(int id, int condType, int times, const std::vector<std::pair<int, int>>& rewards, int status,
+                        int progress) {
+    TaskConfig task;
+    task.taskId = id;
+    task.cond.type = condType;
+    task.cond.times = times;
+    for (const auto& [type, amount] : rewards) {
+        TaskReward reward;
+        reward.type = type;
+        reward.amount = amount;
+        task.rewards.push_back(reward);
+    }
+    TaskMan* tasks = TaskMan::getInstance();
+    tasks->taskConfigs[id] = task;
+    if (status >= 0) tasks->taskDatas[id] = TaskData(status, progress);
 }
 
 size_t LobbyTest::clicks() {

@@ -5,6 +5,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/nodes/Node.h"
 #include "support/TempDir.h"
@@ -41,6 +43,10 @@ protected:
     T* popupOnScene() const {
         return childOf<T>(scene());
     }
+    // A task of TaskMan: its condition (type, count), rewards (type, amount) and, when
+    // status is not negative, its progress.
+    static void addTask(int id, int condType, int times, const std::vector<std::pair<int, int>>& rewards,
+                        int status = -1, int progress = 0);
     // The localized texts become exactly these (key to text).
     void useTexts(const std::map<std::string, std::string>& texts);
 

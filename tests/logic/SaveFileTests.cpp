@@ -15,6 +15,7 @@
 #include "logic/Game.h"
 #include "logic/LogicMan.h"
 #include "logic/NotificationMan.h"
+#include "logic/PurchaseLedger.h"
 #include "logic/TaskMan.h"
 #include "support/GameFixture.h"
 #include "support/TempDir.h"
@@ -78,10 +79,20 @@ protected:
         shown.dailyNotifyTimes = 1;
         shown.lastNotifyTime = 4000000000u;
         NotificationMan::getInstance()->notificationDatas[-3] = shown;
+        PurchaseLedger* ledger = PurchaseLedger::getInstance();
+        ledger->noteSent(2, "GPA.2", "p.b");
+        ledger->noteSent(2, "GPA.1", "p.a");
+        ledger->credit(2, "GPA.2", "p.b");
         // Not saved: must not appear.
         game->jigsawPieces = 9;
         game->curSlotId = 4;
         game->flameModeStartTime = 99;
+    }
+
+    static std::string order(int platform, const std::string& orderId, const std::string& productId) {
+        return node({{"orderId", leaf(text(orderId))},
+                     {"platform", leaf(i32(platform))},
+                     {"productId", leaf(text(productId))}});
     }
 
     static Children expectedChildren() {
@@ -116,6 +127,8 @@ protected:
                                                 {"dailyNotifyTimes", leaf(i32(1))},
                                                 {"lastNotifyTime", leaf(le(4000000000u, 4))}})}})},
             {"dailyBonusPendingDay", leaf(i32(2))},
+            {"purchaseLedger", node({{"credited", node({{"0", order(2, "GPA.2", "p.b")}})},
+                                     {"open", node({{"0", order(2, "GPA.1", "p.a")}})}})},
         };
         return record;
     }
@@ -183,6 +196,8 @@ TEST_F(SaveFileTest, SavedFileLoadsBackAndLeavesNoTemporaryFile) {
     EXPECT_EQ(game->coins, 123456);
     EXPECT_EQ(game->freespins.at(10).freespin, 1);
     EXPECT_EQ(TaskMan::getInstance()->checkTaskTime, 16);
+    EXPECT_TRUE(PurchaseLedger::getInstance()->isOpen(2, "GPA.1", "p.a"));
+    EXPECT_EQ(PurchaseLedger::getInstance()->stateOf(2, "GPA.2", "p.b"), PurchaseLedger::State::kCredited);
     // What is not saved starts over.
     EXPECT_EQ(game->jigsawPieces, 0);
     EXPECT_EQ(game->curSlotId, -1);
@@ -250,6 +265,42 @@ TEST_F(SaveFileTest, OldSaveWithoutAKeyKeepsThatFieldAtItsConstructedValue) {
     EXPECT_EQ(game->jackpotFlag, 5);
 }
 
+TEST_F(SaveFileTest, TheOrdersSentAndCreditedTravelWithTheSaveAcrossBuilds) {
+    struct Case {
+        const char* what;
+        Children record;
+        bool firstOpen;
+        PurchaseLedger::State second;
+    };
+    Children older = expectedChildren();
+    older.erase("purchaseLedger");
+    Children newer = expectedChildren();
+    newer["zzFromANewerBuild"] = leaf(i32(7));
+    Children odd = expectedChildren();
+    // An order both open and credited is credited; one without an order id is no order.
+    odd["purchaseLedger"] = node({{"credited", node({{"0", order(2, "GPA.2", "p.b")}, {"1", order(2, "", "p.c")}})},
+                                  {"open", node({{"0", order(2, "GPA.1", "p.a")}, {"1", order(2, "GPA.2", "p.b")}})}});
+    const Case cases[] = {
+        {"written before the ledger was kept", older, false, PurchaseLedger::State::kUnknown},
+        {"written by a newer build", newer, true, PurchaseLedger::State::kCredited},
+        {"an order in both lists", odd, true, PurchaseLedger::State::kCredited},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(kzq::CommonUtils::saveDataToFile(dir.file("save.data"), node(c.record), kzq::settings::kSaveFileKey,
+                                                     kzq::settings::kSaveFileOffset, kzq::settings::kSaveFileMask,
+                                                     false));
+        testsupport::resetGameCore();
+        LogicMan::getInstance()->setDataPath(dir.file("save.data"));
+        ASSERT_TRUE(LogicMan::getInstance()->loadData());
+        EXPECT_EQ(game->coins, 123456);
+        const PurchaseLedger* ledger = PurchaseLedger::getInstance();
+        EXPECT_EQ(ledger->isOpen(2, "GPA.1", "p.a"), c.firstOpen);
+        EXPECT_EQ(ledger->stateOf(2, "GPA.2", "p.b"), c.second);
+        EXPECT_EQ(ledger->stateOf(2, "", "p.c"), PurchaseLedger::State::kUnknown);
+    }
+}
+
 TEST_F(SaveFileTest, TheUncollectedDailyBonusDayIsAKeyOfItsOwnThatOlderFilesLack) {
     // An older build reads its keys by name: every one of them is written as before.
     fillSmallState();
@@ -315,10 +366,12 @@ TEST_F(SaveFileTest, RecordThatFailsPartWayLeavesNoFieldBehind) {
     const std::string broken = node({{"coins", leaf(i64(999999))}, {"level", leaf(le(1, 2))}});
     ASSERT_TRUE(kzq::CommonUtils::saveDataToFile(dir.file("save.data"), broken, kzq::settings::kSaveFileKey,
                                                  kzq::settings::kSaveFileOffset, kzq::settings::kSaveFileMask, false));
+    PurchaseLedger::getInstance()->noteSent(2, "GPA.9", "p.a");
     engine::testing::LogCapture log;
     EXPECT_FALSE(LogicMan::getInstance()->loadData());
     EXPECT_EQ(game->coins, Game::kNewPlayerCoins);
     EXPECT_EQ(game->level, 0);
+    EXPECT_FALSE(PurchaseLedger::getInstance()->isOpen(2, "GPA.9", "p.a"));  // a new player has sent nothing
 }
 
 TEST_F(SaveFileTest, ASaveThatCannotBeWrittenSaysSo) {

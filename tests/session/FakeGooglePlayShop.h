@@ -1,6 +1,7 @@
 // A Google Play shop for the tests: it keeps the configured packages like the
 // real one, and a purchase is "paid" by the test, which hands the verify
-// request to the game exactly as the store's shop does after consuming it.
+// request to the game exactly as the Google Play shop does once the store has
+// taken the payment.
 #pragma once
 
 #include <string>

@@ -32,6 +32,9 @@ class ChartboostMan final : public kzq::AdMan {
 public:
     void init() override {}
     int getAdPlatform() const override { return 3; }
+    std::unique_ptr<kzq::AdParam> createAdParam() const override { return nullptr; }
+    void loadAd(int, const kzq::AdParam*) override {}
+    void showAd(int, const kzq::AdParam*) override {}
     void setAdPlatformConfig(const kzq::AdPlatformConfig* config) override {
         const auto* chartboost = dynamic_cast<const kzq::ChartboostConfig*>(config);
         if (chartboost != nullptr) appIds.push_back(chartboost->appId);

@@ -9,6 +9,9 @@
 #include "FakeGooglePlayShop.h"
 #include "SessionFixture.h"
 #include "engine/testing/LogCapture.h"
+#include "kzq/BuildSettings.h"
+#include "kzq/core/CommonUtils.h"
+#include "kzq/platform/AppStoreVerifyPurchaseReq.h"
 #include "kzq/platform/TrackHelper.h"
 #include "logic/EventMan.h"
 #include "logic/Game.h"
@@ -157,6 +160,78 @@ TEST_F(PurchaseTest, ARefusedPurchaseCreditsNothingAndMayBeVerifiedLater) {
         [](const Json::Value& request) { return std::vector<Json::Value>{RefReplies::verdict(request, 0)}; });
     ASSERT_TRUE(buy(kSmall, "GPA.0005"));
     EXPECT_EQ(game->coins, coins + kSmallCoins);
+}
+
+TEST_F(PurchaseTest, AVerifyRequestWithoutAnOrderIdEndsAsARefusal) {
+    engine::testing::LogCapture log;
+    shop.buyProduct(shop.getProduct(kSmall));
+    shop.pay(kSmall, "");
+    EXPECT_EQ(shop.verdicts, std::vector<bool>{false});  // the shop's purchase ends
+    EXPECT_TRUE(log.contains("error:ShopCallbacks::sendVerifyPurchase"));
+    EXPECT_EQ(server.count("logic", 4), 0u);  // nothing a server could answer was sent
+    EXPECT_EQ(game->coins, coins);
+    EXPECT_TRUE(track.named("PurchaseCompleted").empty());
+
+    // An App Store request without its transaction, with no App Store shop here: dropped, said.
+    kzq::AppStoreVerifyPurchaseReq apple;
+    apple.productId = kSmall;
+    apple.receipt = "receipt";
+    ShopCallbacks::sendVerifyPurchase(1, apple);
+    EXPECT_EQ(server.count("logic", 3), 0u);
+    EXPECT_EQ(log.count("error:ShopCallbacks::sendVerifyPurchase"), 2u);
+}
+
+TEST_F(PurchaseTest, AnOrderCreditedBeforeIsFinishedByTheShopWhateverALaterVerdictSays) {
+    ASSERT_TRUE(buy(kSmall, "GPA.0020"));
+    ASSERT_EQ(game->coins, coins + kSmallCoins);
+    // Killed before the store consumed it: the purchase is sent again, and the
+    // server now refuses an order it has verified once.
+    server.setVerdict(
+        [](const Json::Value& request) { return std::vector<Json::Value>{RefReplies::verdict(request, 9)}; });
+    ASSERT_TRUE(buy(kSmall, "GPA.0020"));
+    EXPECT_EQ(shop.verdicts, (std::vector<bool>{true, true}));  // the shop may consume it
+    EXPECT_EQ(game->coins, coins + kSmallCoins);
+    EXPECT_EQ(track.named("PurchaseCompleted").size(), 1u);
+}
+
+// The save right after a credit, read back as the next run would.
+int64_t coinsOnDisk(const std::string& path) {
+    Game* game = Game::getInstance();
+    const int64_t now = game->coins;
+    EXPECT_TRUE(kzq::CommonUtils::loadObjectFromFile(
+        path, *game, kzq::settings::kSaveFileKey, kzq::settings::kSaveFileOffset, kzq::settings::kSaveFileMask, false));
+    const int64_t saved = game->coins;
+    game->coins = now;
+    return saved;
+}
+
+TEST_F(PurchaseTest, ACreditIsSavedAtOnceAndTheOrdersHoldAcrossARestart) {
+    const std::string save = dir.file("save.data");
+    ASSERT_TRUE(buy(kSmall, "GPA.0010"));
+    EXPECT_EQ(game->coins, coins + kSmallCoins);
+    EXPECT_EQ(coinsOnDisk(save), coins + kSmallCoins);  // no wait for the periodic save
+
+    // An order sent and refused stays open; then the game is killed and started again.
+    server.setVerdict(
+        [](const Json::Value& request) { return std::vector<Json::Value>{RefReplies::verdict(request, 7)}; });
+    ASSERT_TRUE(buy(kSmall, "GPA.0011"));
+    ASSERT_TRUE(LogicMan::getInstance()->saveData());
+    testsupport::resetGameCore();
+    LogicMan::getInstance()->setDataPath(save);
+    ASSERT_TRUE(LogicMan::getInstance()->loadData());
+    EXPECT_EQ(game->coins, coins + kSmallCoins);
+    EXPECT_TRUE(PurchaseLedger::getInstance()->isOpen(2, "GPA.0011", kSmall));
+
+    // The order credited before the restart, sent again, credits nothing; the
+    // late verdict on the order sent before the restart credits it once.
+    server.setVerdict([](const Json::Value& request) {
+        return std::vector<Json::Value>{RefReplies::googlePlayVerdict(0, "GPA.0011", kSmall),
+                                        RefReplies::verdict(request, 0)};
+    });
+    ASSERT_TRUE(buy(kSmall, "GPA.0010"));
+    EXPECT_EQ(game->coins, coins + 2 * kSmallCoins);
+    EXPECT_EQ(coinsOnDisk(save), coins + 2 * kSmallCoins);
+    EXPECT_EQ(PurchaseLedger::getInstance()->stateOf(2, "GPA.0011", kSmall), PurchaseLedger::State::kCredited);
 }
 
 }  // namespace

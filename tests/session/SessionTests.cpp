@@ -28,6 +28,7 @@
 #include "logic/Game.h"
 #include "logic/LogicMan.h"
 #include "logic/ShopCallbacks.h"
+#include "support/FakeAdNetwork.h"
 #include "support/GameFixture.h"
 #include "support/refserver/RefReplies.h"
 #include "view/VersionUpdatePopup.h"
@@ -179,6 +180,8 @@ TEST_F(ServerSessionTest, ShopAndAdConfigurationsComeWithTheServerInfo) {
     shop.support();
     ASSERT_TRUE(ShopCallbacks::install());
     kzq::AdMan::_supportedAdLocations = {1};
+    testsupport::FakeAdNetwork moPub(6);
+    kzq::AdMan::_supportedAdMans = {{6, &moPub}};
     server.setExtraReplies(
         {RefReplies::googlePlayShopConfig({RefReplies::googlePlayProduct("ref.small", 250000, "$1.99"),
                                            RefReplies::googlePlayProduct("ref.large", 900000, "$4.99")}),
@@ -187,12 +190,14 @@ TEST_F(ServerSessionTest, ShopAndAdConfigurationsComeWithTheServerInfo) {
     ASSERT_EQ(shop.items.size(), 2u);
     EXPECT_EQ(shop.items[1].productId, "ref.large");
     EXPECT_EQ(kzq::ShopMan::getActiveShopMan(2), &shop);  // configured, then activated at the player's level
-    ASSERT_NE(kzq::AdMan::getAdLocationConfig(1), nullptr);
-    EXPECT_EQ(kzq::AdMan::getAdLocationConfig(1)->algoParams.count(6), 1u);
-    EXPECT_EQ(kzq::AdMan::getAdLocationConfig(2), nullptr);  // not a supported location
+    ASSERT_NE(kzq::AdMan::getAdLocationMan(1), nullptr);
+    EXPECT_EQ(kzq::AdMan::getAdLocationMan(1)->getAlgoParams().count(6), 1u);
+    EXPECT_EQ(kzq::AdMan::getAdLocationMan(2), nullptr);  // not a supported location
     EXPECT_EQ(kzq::AdLogicMan::getInstance()->getConfig().scheduleAdLocation, 1);
     EXPECT_EQ(logic->getEnableAdLevel(), 4);
     EXPECT_EQ(config->flameLength, kRefFlameLength);  // the info itself, first in the list
+    kzq::AdMan::_locationMans.clear();
+    kzq::AdMan::_supportedAdMans.clear();
 }
 
 TEST_F(ServerSessionTest, AGatewayWithoutAReplyLeavesTheBuiltInTuning) {

@@ -51,14 +51,19 @@ protected:
         kzq::ShopMan::_activeShopMans.clear();
     }
 
-    // The verified callback for the package at index, as the shop runs it.
+    // The verified callback for the package at index, as the shop runs it
+    // for an order this client sent.
     void verify(size_t index) {
         kzq::GooglePlayVerifyPurchaseRes result;
         result.purchasePlatform = 2;
         result.productId = google.items.at(index).productId;
+        result.orderId = "GPA.test." + std::to_string(++orders);
+        PurchaseLedger::getInstance()->noteSent(2, result.orderId, result.productId);
         ShopCallbacks::onVerifyPurchaseSuccess(&google, &result, google.getProducts().at(index),
-                                               static_cast<unsigned int>(index), "GPA.test");
+                                               static_cast<unsigned int>(index), result.orderId);
     }
+
+    int orders = 0;
 
     MsgMan::ChannelValues channel;
     FakeGooglePlayShop google;
@@ -178,7 +183,7 @@ TEST_F(ShopGlueTest, OnlyVerifyRequestsAreSentAndNoted) {
     kzq::ShopBeginPurchaseReq begin;
     begin.productId = "p.coinpackage1";
     ShopCallbacks::sendVerifyPurchase(kzq::PurchasePlatform::kGooglePlay, begin);
-    EXPECT_FALSE(PurchaseLedger::getInstance()->admit(2, "", "p.coinpackage1", true));
+    EXPECT_EQ(PurchaseLedger::getInstance()->stateOf(2, "", "p.coinpackage1"), PurchaseLedger::State::kUnknown);
     // A shop of a platform the game sends nothing for keeps no sender: it can never sell.
     FakeGooglePlayShop other;
     kzq::ShopMan::_supportedShopMans[5] = &other;

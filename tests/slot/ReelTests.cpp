@@ -457,7 +457,8 @@ TEST(SlotLifecycle, ThemeSoundAfterEnteringAndSilenceAfterLeaving) {
     LogicMan::getInstance()->returnLobby();
     harness.tester().advance(0.7);
     EXPECT_EQ(harness.scene(), nullptr);
-    EXPECT_FALSE(engine::AudioEngine::getInstance()->isBackgroundMusicPlaying());
+    // The spin's music stopped; what plays now is the lobby's own.
+    EXPECT_EQ(engine::AudioEngine::getInstance()->getBackgroundMusicPath(), "audio/lobby_bg.mp3");
     EXPECT_TRUE(engine::AudioEngine::getInstance()->getActiveEffects().empty());
     // The scene is gone and heard nothing more: the game's events reach no one.
     EXPECT_FALSE(EventMan::getInstance()->hasEventListener(kEventTypeTotalBetChanged));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "kzq/platform/TargetPlatform.h"
 #include "kzq/platform/TrackHelper.h"
 #include "startup/StartupSupport.h"
+#include "support/FakeAdNetwork.h"
 
 namespace {
 
@@ -264,6 +266,42 @@ TEST(ChannelApplyTest, RegisteredShopsAreInitialisedInIdOrderAndGooglePlayIsActi
     kzq::ShopMan::_supportedShopMans.clear();
 }
 
+TEST(ChannelApplyTest, TheChannelsPurchasePlatformsRegisterTheirShopsAndGooglePlayIsActivatedAndSetUp) {
+    struct Case {
+        std::set<int> platforms;
+        std::vector<int> registered;
+        bool googlePlayActive;
+    };
+    const Case cases[] = {
+        {{2}, {2}, true},
+        {{1}, {}, false},  // the App Store has no shop on this platform
+        {{}, {}, false},
+        {{8, 6, 2, 9, 3}, {2, 3, 6, 8}, true},
+        {{4, 5, 7}, {4, 5, 7}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.registered.size());
+        kzq::ShopMan::_supportedShopMans.clear();
+        kzq::ShopMan::_activeShopMans.clear();
+        KZQConfig config = everyService(1000);
+        config.supportPurchasePlatforms = c.platforms;
+        const int setUps = startuptest::javaCallCount("GoogleIAB.init");
+        ASSERT_TRUE(KZQConfigMan::initKZQConfig(&config));
+        std::vector<int> registered;
+        kzq::ShopMan::getSupportedPurchasePlatforms(registered);
+        EXPECT_EQ(registered, c.registered);
+        for (const int platform : registered) {
+            EXPECT_EQ(kzq::ShopMan::getSupportedShopMan(platform)->getPurchasePlatform(), platform);
+        }
+        EXPECT_EQ(kzq::ShopMan::getActiveShopMan(2) != nullptr, c.googlePlayActive);
+        EXPECT_EQ(kzq::ShopMan::_activeShopMans.size(), c.googlePlayActive ? 1u : 0u);
+        // The Google Play manager sets billing up from its init.
+        EXPECT_EQ(startuptest::javaCallCount("GoogleIAB.init") - setUps, c.googlePlayActive ? 1 : 0);
+    }
+    kzq::ShopMan::_supportedShopMans.clear();
+    kzq::ShopMan::_activeShopMans.clear();
+}
+
 TEST(ChannelApplyTest, RegisteredAdNetworksStartInIdOrderAndOnlyThenTakeTheAdLocations) {
     KZQConfig config = everyService(1000);
     config.supportAdLocations = {1, 3};
@@ -271,12 +309,12 @@ TEST(ChannelApplyTest, RegisteredAdNetworksStartInIdOrderAndOnlyThenTakeTheAdLoc
     ASSERT_TRUE(KZQConfigMan::initKZQConfig(&config));
     EXPECT_TRUE(kzq::AdMan::_supportedAdLocations.empty());
 
-    std::vector<int> journal;
-    startuptest::FakeAdNetwork moPub(6, &journal);
-    startuptest::FakeAdNetwork adMob(1, &journal);
+    std::vector<std::string> journal;
+    testsupport::FakeAdNetwork moPub(6, &journal);
+    testsupport::FakeAdNetwork adMob(1, &journal);
     kzq::AdMan::_supportedAdMans = {{6, &moPub}, {1, &adMob}};
     ASSERT_TRUE(KZQConfigMan::initKZQConfig(&config));
-    EXPECT_EQ(journal, (std::vector<int>{1, 6}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"1 init", "6 init"}));
     EXPECT_EQ(kzq::AdMan::_supportedAdLocations, (std::set<int>{1, 3}));
     kzq::AdMan::_supportedAdMans.clear();
 }

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/platform/ApplicationHost.h"
-#include "kzq/platform/AdMan.h"
 #include "kzq/platform/ShopMan.h"
 #include "support/GameFixture.h"
 #include "support/TempDir.h"
@@ -29,18 +28,6 @@ public:
     void setShopConfig(const kzq::ShopConfig*) override {}
     int getPurchasePlatform() const override { return platform_; }
     void doBuyProduct(const kzq::ShopProduct*) override {}
-
-private:
-    int platform_;
-    std::vector<int>* journal_;
-};
-
-// An ad network of a given platform that notes its id in a journal on init().
-class FakeAdNetwork final : public kzq::AdMan {
-public:
-    FakeAdNetwork(int platform, std::vector<int>* journal) : platform_(platform), journal_(journal) {}
-    void init() override { journal_->push_back(platform_); }
-    int getAdPlatform() const override { return platform_; }
 
 private:
     int platform_;

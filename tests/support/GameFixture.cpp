@@ -10,6 +10,7 @@
 #include "logic/Game.h"
 #include "logic/LogicMan.h"
 #include "logic/NotificationMan.h"
+#include "logic/PurchaseLedger.h"
 #include "logic/TaskMan.h"
 
 namespace testsupport {
@@ -48,6 +49,7 @@ void resetGameCore() {
     notifications->notificationConfigs.clear();
     notifications->discountPercent = 0;
     notifications->discountConfig = nullptr;
+    PurchaseLedger::getInstance()->clear();
     SteppedClock::install(1000);
     logic->initDefaultConfigs();
     logic->initJigsawMap();

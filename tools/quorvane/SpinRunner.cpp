@@ -3,8 +3,10 @@
 #include <cinttypes>
 #include <cstdlib>
 
+#include "BonusPlayer.h"
 #include "kzq/core/WEvent.h"
 #include "logic/BetConfig.h"
+#include "logic/ConfigMan.h"
 #include "logic/EventMan.h"
 #include "logic/Game.h"
 #include "logic/LevelUpEvent.h"
@@ -71,7 +73,10 @@ void SpinRunner::onBigWin(kzq::WEvent*) {
 void SpinRunner::onJackpotComplete(kzq::WEvent*) {
     ++jackpotsPaid_;
     LogicMan::getInstance()->onJackpot();
-    note("jackpot " + coinText(Game::getInstance()->jackpotShownCoins));
+    // The shown coins are the pool plus the balance after the spin's charge.
+    const int64_t pool = Game::getInstance()->jackpotShownCoins - (coinsBeforeSpin_ - spinBet_);
+    meter_.addWin(ReturnMeter::Source::Jackpot, pool);
+    note("jackpot " + coinText(pool));
 }
 
 void SpinRunner::onFlameComplete(kzq::WEvent*) {
@@ -85,16 +90,20 @@ void SpinRunner::onFlameModeExpire(kzq::WEvent*) {
 }
 
 void SpinRunner::onJigsawCompleted(kzq::WEvent*) {
-    ++jigsawGamesSkipped_;
-    note("jigsaw complete: jigsaw bonus game skipped (not built yet)");
+    ++jigsawGames_;
+    const int64_t win = BonusPlayer::playJigsawBonusGame();
+    meter_.addWin(ReturnMeter::Source::JigsawGame, win);
+    note("jigsaw complete: jigsaw bonus game won " + coinText(win));
 }
 
 void SpinRunner::onShowBetResults(kzq::WEvent*) {
     const Game* game = Game::getInstance();
     LogicMan* logic = LogicMan::getInstance();
     if (!game->bonusLines.empty()) {
-        ++bonusGamesSkipped_;
-        note("bonus game skipped (not built yet)");
+        ++bonusGames_;
+        const int64_t win = BonusPlayer::playBonusGame(game->curSlotConfig->bonusId);
+        meter_.addWin(ReturnMeter::Source::BonusGame, win);
+        note("bonus game won " + coinText(win));
     }
     // A series starts when a paid spin wins free spins and ends with its last spin.
     if (!freeSpin_ && game->wonFreeSpins > 0) {
@@ -112,8 +121,14 @@ void SpinRunner::onShowBetResults(kzq::WEvent*) {
 void SpinRunner::onLevelUp(kzq::WEvent* event) {
     const auto* up = static_cast<LevelUpEvent*>(event);
     LogicMan::getInstance()->onLevelUp();
-    note("level " + std::to_string(up->oldLevel) + " -> " + std::to_string(up->newLevel) +
-         (up->slotUnlocked ? ", machine unlocked" : ""));
+    // Every level passed paid its reward coins when the experience was booked.
+    int64_t reward = 0;
+    for (int level = up->oldLevel + 1; level <= up->newLevel; ++level) {
+        reward += ConfigMan::getInstance()->getRewardCoin(level);
+    }
+    meter_.addWin(ReturnMeter::Source::LevelReward, reward);
+    note("level " + std::to_string(up->oldLevel) + " -> " + std::to_string(up->newLevel) + ", reward " +
+         coinText(reward) + (up->slotUnlocked ? ", machine unlocked" : ""));
 }
 
 void SpinRunner::play(int64_t count, bool transcript, bool progress) {
@@ -123,10 +138,12 @@ void SpinRunner::play(int64_t count, bool transcript, bool progress) {
     for (int64_t number = 1; number <= count; ++number) {
         notes_.clear();
         freeSpin_ = game->freeSpins > 0 || game->flameModeStartTime > 0;
+        coinsBeforeSpin_ = game->coins;
         if (logic->startSpin() != LogicMan::kSpinSettled) {
             ++topUps_;
             note("out of coins: topped up with " + coinText(Game::kNewPlayerCoins));
             game->setCoins(game->coins + Game::kNewPlayerCoins);
+            coinsBeforeSpin_ = game->coins;
             if (logic->startSpin() != LogicMan::kSpinSettled) {
                 std::fprintf(out_, "stopped: the balance cannot pay the smallest bet\n");
                 return;
@@ -134,6 +151,7 @@ void SpinRunner::play(int64_t count, bool transcript, bool progress) {
         }
         const int64_t bet =
             freeSpin_ ? 0 : static_cast<int64_t>(BetConfig::getBet(game->betLevel)) * game->betLineCount;
+        spinBet_ = bet;
         meter_.addSpin(bet, game->winCoins);
         // The reels have stopped: present the results one event at a time.
         while (!logic->getDelayedEvents().empty() || !logic->getDelayedLevelUpEvents().empty()) {
@@ -169,18 +187,31 @@ void SpinRunner::printSpin(int64_t number, int64_t bet) const {
 }
 
 void SpinRunner::printSummary() const {
+    using Source = ReturnMeter::Source;
+    using Share = ReturnMeter::Share;
     const Game* game = Game::getInstance();
     std::fprintf(out_, "summary: machine %d, %" PRId64 " spins (%" PRId64 " paid, %" PRId64 " free)\n", game->curSlotId,
                  meter_.spins(), meter_.paidSpins(), meter_.spins() - meter_.paidSpins());
     std::fprintf(out_, "  total bet      %s\n", coinText(meter_.totalBet()).c_str());
-    std::fprintf(out_, "  total win      %s\n", coinText(meter_.totalWin()).c_str());
-    std::fprintf(out_, "  return         %.2f %% +- %.2f (95 %% interval)\n", meter_.returnPercent(),
+    std::fprintf(
+        out_, "  total win      %s (lines %s, jackpots %s, bonus games %s, jigsaw games %s, level rewards %s)\n",
+        coinText(meter_.totalWin()).c_str(), coinText(meter_.winOf(Source::LineWins)).c_str(),
+        coinText(meter_.winOf(Source::Jackpot)).c_str(), coinText(meter_.winOf(Source::BonusGame)).c_str(),
+        coinText(meter_.winOf(Source::JigsawGame)).c_str(), coinText(meter_.winOf(Source::LevelReward)).c_str());
+    std::fprintf(out_, "  base game      %.2f %% +- %.2f (lines and jackpots, 95 %% interval)\n",
+                 meter_.returnPercent(Share::Base), meter_.returnMargin95(Share::Base));
+    std::fprintf(out_,
+                 "  bonus games    %.2f %% +- %.2f (%" PRId64 " bonus games %.2f %%, %" PRId64
+                 " jigsaw games %.2f %%, 95 %% interval)\n",
+                 meter_.returnPercent(Share::Bonus), meter_.returnMargin95(Share::Bonus), bonusGames_,
+                 meter_.returnPercent(Source::BonusGame), jigsawGames_, meter_.returnPercent(Source::JigsawGame));
+    std::fprintf(out_, "  level rewards  %.2f %%\n", meter_.returnPercent(Source::LevelReward));
+    std::fprintf(out_, "  return         %.2f %% +- %.2f (everything, 95 %% interval)\n", meter_.returnPercent(),
                  meter_.returnMargin95());
     std::fprintf(out_, "  hit frequency  %.2f %% of spins\n", meter_.hitPercent());
-    std::fprintf(out_, "  biggest win    %s, big wins %" PRId64 ", free-spin series %" PRId64 "\n",
-                 coinText(meter_.biggestWin()).c_str(), bigWins_, freeSeries_);
-    std::fprintf(out_, "  jackpots %" PRId64 ", bonus games skipped %" PRId64 ", jigsaw games skipped %" PRId64 "\n",
-                 jackpotsPaid_, bonusGamesSkipped_, jigsawGamesSkipped_);
+    std::fprintf(out_,
+                 "  biggest win    %s, big wins %" PRId64 ", free-spin series %" PRId64 ", jackpots %" PRId64 "\n",
+                 coinText(meter_.biggestWin()).c_str(), bigWins_, freeSeries_, jackpotsPaid_);
     std::fprintf(out_, "  level %d -> %d, coins %s -> %s, top-ups %" PRId64 "\n", levelAtStart_, game->level,
                  coinText(coinsAtStart_).c_str(), coinText(game->coins).c_str(), topUps_);
 }

@@ -1,7 +1,8 @@
 // Plays spins of one machine the way the slot scene does: each spin through
 // LogicMan::startSpin, its result queue played event by event with the
-// bookkeeping the screens run, free spins continued; bonus games are skipped
-// with a note until they exist. Prints a transcript line per spin on request.
+// bookkeeping the screens run, free spins continued, and the bonus games and
+// jigsaw bonus games played to their end by the fixed policy of BonusPlayer.
+// Prints a transcript line per spin on request.
 #pragma once
 
 #include <cstdint>
@@ -48,8 +49,11 @@ private:
     bool freeSpin_ = false;
     int64_t topUps_ = 0;
     int64_t jackpotsPaid_ = 0;
-    int64_t bonusGamesSkipped_ = 0;
-    int64_t jigsawGamesSkipped_ = 0;
+    int64_t bonusGames_ = 0;
+    int64_t jigsawGames_ = 0;
+    // The spin being presented: the balance before it and what it charged.
+    int64_t coinsBeforeSpin_ = 0;
+    int64_t spinBet_ = 0;
     int64_t bigWins_ = 0;
     int64_t freeSeries_ = 0;
     int levelAtStart_ = 0;

@@ -5,8 +5,12 @@
 // machine, plays spins through the game flow, prints a summary and sends the
 // app to the background, which saves.
 //   quorvane [--data-dir DIR] [--machine ID] [--spins N] [--seed S] [--gateway URL]
+//            [--buy PRODUCT] [--device KEY=VALUE]...
 // With many spins the summary is the return-to-player measurement. With
 // --gateway the session asks that gateway (http or https) instead of the build's.
+// --buy buys a coin package once the session is up; every purchase, also one
+// kept from an earlier run, is followed to its end before the spins.
+// --device sets an answer of the Java side (its store's results, for example).
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -17,7 +21,10 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "PurchaseRunner.h"
 #include "SpinRunner.h"
 #include "engine/AssetManager.h"
 #include "engine/base/Director.h"
@@ -45,6 +52,8 @@ constexpr int kSceneChangeFrames = 40;
 // How long the session may take with --gateway, seconds: the gateway's and the
 // logic server's requests with a few polls.
 constexpr double kSessionWaitSeconds = 40.0;
+// How long a purchase may take to settle, seconds of real time.
+constexpr double kPurchaseWaitSeconds = 40.0;
 
 struct Options {
     std::string dataDir = QUORVANE_DEFAULT_DATA_DIR;
@@ -53,6 +62,8 @@ struct Options {
     bool seeded = false;
     uint64_t seed = 0;
     std::string gateway;  // empty: the build's
+    std::string buy;      // a product id; empty: buy nothing
+    std::vector<std::pair<std::string, std::string>> device;
 };
 
 bool parseNumber(const char* text, long long low, long long& out) {
@@ -95,6 +106,11 @@ bool parseOptions(int argc, char** argv, Options& options) {
             ++i;
         } else if (std::strcmp(argv[i], "--gateway") == 0 && hasValue && isGatewayUrl(argv[i + 1])) {
             options.gateway = argv[++i];
+        } else if (std::strcmp(argv[i], "--buy") == 0 && hasValue && argv[i + 1][0] != '\0') {
+            options.buy = argv[++i];
+        } else if (std::strcmp(argv[i], "--device") == 0 && hasValue && std::strchr(argv[i + 1], '=') != nullptr) {
+            const std::string pair = argv[++i];
+            options.device.emplace_back(pair.substr(0, pair.find('=')), pair.substr(pair.find('=') + 1));
         } else {
             return false;
         }
@@ -103,10 +119,11 @@ bool parseOptions(int argc, char** argv, Options& options) {
 }
 
 // The Java side the game's directories and device facts come from, as on the phone.
-bool startJava(const std::string& dataDir) {
+bool startJava(const Options& options) {
     engine::JvmLauncher::Config config;
     config.classPath = {QUORVANE_APP_JAR};
-    config.dataDir = dataDir;
+    config.dataDir = options.dataDir;
+    config.properties = options.device;
     config.apkPath = QUORVANE_APK;
     config.packageName = kzq::settings::kPackageName;
     return engine::JvmLauncher::start(config);
@@ -147,10 +164,11 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: quorvane [--data-dir DIR] [--machine ID] [--spins N] [--seed S] [--gateway URL]\n"
+                     "                [--buy PRODUCT] [--device KEY=VALUE]...\n"
                      "  URL: host/path, optionally after http:// or https://\n");
         return 2;
     }
-    if (!startJava(options.dataDir)) return 1;
+    if (!startJava(options)) return 1;
     engine::AssetManager::setRoot(QUORVANE_RESOURCES_DIR);
     // Before anything draws, so that a run repeats exactly.
     if (options.seeded) kzq::Random::seed(options.seed);
@@ -167,11 +185,16 @@ int main(int argc, char** argv) {
     host.frames(1);
     const engine::Scene* first = engine::Director::getInstance()->getRunningScene();
     std::printf("first scene:\n%s", engine::testing::SceneDump::dump(first).c_str());
-    if (!options.gateway.empty()) awaitSession(host);
+    if (!options.gateway.empty() || !options.buy.empty()) awaitSession(host);
 
     Game* game = Game::getInstance();
     std::printf("player: %s, level %d, %" PRId64 ".%02d coins (%s)\n", logic->getDataPath().c_str(), game->level,
                 game->coins / 100, static_cast<int>(game->coins % 100), existed ? "loaded" : "new player");
+    {
+        PurchaseRunner purchases(host, stdout);
+        const bool bought = !options.buy.empty() && purchases.buy(options.buy);
+        if (bought || purchases.hasWork()) purchases.settle(kPurchaseWaitSeconds);
+    }
 
     ConfigMan* config = ConfigMan::getInstance();
     const int machine = options.machine != 0 ? options.machine : config->slotConfigs.begin()->first;

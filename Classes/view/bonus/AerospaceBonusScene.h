@@ -2,6 +2,8 @@
 // or risks for another draw while chances last.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/ui/Control.h"
 #include "view/ViewBinder.h"
 #include "view/ViewLoader.h"
@@ -10,6 +12,7 @@
 namespace engine {
 class ControlButton;
 class Label;
+class LabelAtlas;
 }  // namespace engine
 
 class AerospaceBonusScene : public RiskTakeBonusScene, public ViewBinder {
@@ -38,8 +41,27 @@ public:
     engine::ControlButton* takeButton = nullptr;  // "takeBtn"
     engine::ControlButton* riskButton = nullptr;  // "riskBtn"
 
+    // Both buttons enabled or disabled.
+    void enableButton(bool enabled);
+    // The rolling amount, and whether it rolls.
+    const engine::LabelAtlas* digitLabel() const { return digitLabel_; }
+    bool rolling() const { return rolling_; }
+
 protected:
     void onLoaded() override;
+
+private:
+    void showLeftChances();
+    // The counter shows amount, shrunk to fit 460 points.
+    void showCoin(long long amount);
+    void animateCoin();
+    void animateCoinEnd();
+    // Buttons and captions at opacity.
+    void setControlsOpacity(uint8_t opacity);
+
+    engine::LabelAtlas* digitLabel_ = nullptr;
+    int rollStep_ = 0;
+    bool rolling_ = false;
 };
 
 class AerospaceBonusSceneLoader : public ViewLoader<AerospaceBonusSceneLoader, AerospaceBonusScene> {};

@@ -2,6 +2,7 @@
 
 #include "logic/Game.h"
 #include "logic/LogicMan.h"
+#include "logic/SaturatingMath.h"
 
 bool BonusScene::init() {
     if (!engine::Layer::init()) return false;
@@ -13,8 +14,12 @@ bool BonusScene::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
 void BonusScene::setWinCoin(long long win) {
     Game* game = Game::getInstance();
-    game->setCoins(game->coins + win);
+    game->setCoins(SaturatingMath::add(game->coins, win));
     game->bonusWinCoins = win;
 }
 
-void BonusScene::endGame() { LogicMan::getInstance()->endBonusGame(); }
+void BonusScene::endGame() {
+    if (ended_) return;
+    ended_ = true;
+    LogicMan::getInstance()->endBonusGame();
+}

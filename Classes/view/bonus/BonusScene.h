@@ -14,9 +14,15 @@ public:
     // becomes it. Called twice, it pays twice; the bases that keep a running total set
     // instead.
     virtual void setWinCoin(long long win);
-    // Hands back to the game core (LogicMan::endBonusGame).
+    // Hands back to the game core (LogicMan::endBonusGame), once: a second call
+    // before the scene has changed does nothing.
     void endGame();
+    // Whether endGame() has run.
+    bool hasEnded() const { return ended_; }
 
 protected:
     BonusScene() = default;
+
+private:
+    bool ended_ = false;
 };

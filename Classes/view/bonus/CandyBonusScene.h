@@ -35,8 +35,20 @@ public:
     engine::ControlButton* spinButton = nullptr;  // "spinBtn"
     engine::Label* spinLabel = nullptr;
 
+    // Labels the current wheel's grid and enables the spin button.
+    void initLevel();
+    // Whether the wheel turns (or the game waits for the next wheel).
+    bool spinning() const { return spinning_; }
+
 protected:
     void onLoaded() override;
+
+private:
+    void rotationEnd();
+    // The slice label of a value on the current wheel.
+    engine::Node* sliceLabel(int value);
+
+    bool spinning_ = false;
 };
 
 class CandyBonusSceneLoader : public ViewLoader<CandyBonusSceneLoader, CandyBonusScene> {};

@@ -1,12 +1,11 @@
 #include "view/bonus/ChooseBonusScene.h"
 
+#include "view/bonus/logic/BonusBet.h"
+
 bool ChooseBonusScene::init() {
     if (!BonusScene::init()) return false;
-    // TODO(bonus games): not built yet; builds the prize list and records the coins at the start.
+    game_ = std::make_unique<PickGame>(PickGame::currentTables(), BonusBet::totalBet());
     return true;
 }
 
-void ChooseBonusScene::setWinCoin(long long win) {
-    // TODO(bonus games): not built yet; sets the coins to those at the start plus win.
-    BonusScene::setWinCoin(win);
-}
+void ChooseBonusScene::setWinCoin(long long win) { payIn_.setWin(win); }

@@ -5,7 +5,18 @@
 #include "engine/ui/ControlButton.h"
 #include "view/NodeFactory.h"
 
-ChristmasBonusScene::ChristmasBonusScene() : ViewBinder(this, kClassName) {
+namespace {
+
+const PickTheme kTheme = {"img/christmas/bonusgame_symbol1.png",
+                          "img/christmas/bonusgame_symbol2.png",
+                          "img/christmas/bonusgame_bomb.png",
+                          "bonusgame.bomb",
+                          true,
+                          "audio/christmas_bonusgame_ring.mp3"};
+
+}  // namespace
+
+ChristmasBonusScene::ChristmasBonusScene() : ViewBinder(this, kClassName), board_(*this, kTheme) {
     bindMember("title", titleLabel);
     bindMember("winCoin", winLabel);
     bindMembers("symbol", symbolButtons, 15);
@@ -19,11 +30,8 @@ engine::Layer* ChristmasBonusScene::createScene() {
     return ChristmasBonusSceneLoader::getInstance()->loadNode(kSceneFile, nullptr);
 }
 
-void ChristmasBonusScene::onLoaded() {
-    // TODO(bonus games): not built yet; the rule text, "$0", the buttons' indices, the win counter's listener and the
-    // shake timer.
-}
+void ChristmasBonusScene::onLoaded() { board_.load(titleLabel, winLabel, symbolButtons, markSprites); }
 
-void ChristmasBonusScene::openSymbolCallBack(engine::Ref*, engine::Control::EventType) {
-    // TODO(bonus games): not built yet; opens the tapped symbol.
+void ChristmasBonusScene::openSymbolCallBack(engine::Ref* sender, engine::Control::EventType) {
+    board_.openSymbol(sender);
 }

@@ -8,6 +8,7 @@
 #include "view/ViewBinder.h"
 #include "view/ViewLoader.h"
 #include "view/bonus/ChooseBonusScene.h"
+#include "view/bonus/PickBoard.h"
 
 namespace engine {
 class ControlButton;
@@ -37,8 +38,14 @@ public:
     std::vector<engine::ControlButton*> symbolButtons;  // "symbol1" ... "symbol15"
     std::vector<engine::Sprite*> markSprites;           // "bomb1" ... "bomb2"
 
+    // The board: the closed symbols, the openings and the counter of the win.
+    const PickBoard& board() const { return board_; }
+
 protected:
     void onLoaded() override;
+
+private:
+    PickBoard board_;
 };
 
 class ChristmasBonusSceneLoader : public ViewLoader<ChristmasBonusSceneLoader, ChristmasBonusScene> {};

@@ -3,7 +3,13 @@
 #include "engine/nodes/Label.h"
 #include "view/NodeFactory.h"
 
-EgyptBonusScene::EgyptBonusScene() : ViewBinder(this, kClassName) {
+namespace {
+
+const MatchTwoTheme kTheme = {"img/egypt/bonusgame_symbol2.png", false, true};
+
+}  // namespace
+
+EgyptBonusScene::EgyptBonusScene() : ViewBinder(this, kClassName), board_(*this, kTheme) {
     bindMember("title", titleLabel);
     bindMember("desc", descLabel);
     levelButtons.resize(3);
@@ -19,10 +25,6 @@ engine::Layer* EgyptBonusScene::createScene() {
     return EgyptBonusSceneLoader::getInstance()->loadNode(kSceneFile, nullptr);
 }
 
-void EgyptBonusScene::onLoaded() {
-    // TODO(bonus games): not built yet; the title, every tile's index with all tiles disabled, then the first level.
-}
+void EgyptBonusScene::onLoaded() { board_.load(titleLabel, descLabel, levelButtons); }
 
-void EgyptBonusScene::symbolBtnCallBack(engine::Ref*, engine::Control::EventType) {
-    // TODO(bonus games): not built yet; opens the tapped tile.
-}
+void EgyptBonusScene::symbolBtnCallBack(engine::Ref* sender, engine::Control::EventType) { board_.openTile(sender); }

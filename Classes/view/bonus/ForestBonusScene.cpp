@@ -5,7 +5,13 @@
 #include "engine/ui/ControlButton.h"
 #include "view/NodeFactory.h"
 
-ForestBonusScene::ForestBonusScene() : ViewBinder(this, kClassName) {
+namespace {
+
+const HiLoTheme kTheme = {255.0f, "audio/forest_bonusgame_bg.mp3"};
+
+}  // namespace
+
+ForestBonusScene::ForestBonusScene() : ViewBinder(this, kClassName), board_(*this, kTheme) {
     bindMember("labelDesc", descLabel);
     bindMember("labelWinTable", winTableLabel);
     bindMember("labelHigher", higherLabel);
@@ -26,13 +32,20 @@ engine::Layer* ForestBonusScene::createScene() {
 }
 
 void ForestBonusScene::onLoaded() {
-    // TODO(bonus games): not built yet; the texts, the win table's amounts at opacity 120 and both buttons disabled.
+    board_.load({descLabel, winTableLabel, higherLabel, lowerLabel, coinLabels, coinIcons, highlight, higherButton,
+                 lowerButton});
 }
 
-void ForestBonusScene::higherBtnCallBack(engine::Ref*, engine::Control::EventType) {
-    // TODO(bonus games): not built yet; guesses that the next digit is higher.
+void ForestBonusScene::onEnterTransitionDidFinish() {
+    HiLoBonusScene::onEnterTransitionDidFinish();
+    board_.start();
 }
 
-void ForestBonusScene::lowerBtnCallBack(engine::Ref*, engine::Control::EventType) {
-    // TODO(bonus games): not built yet; guesses that the next digit is lower.
+void ForestBonusScene::onExit() {
+    board_.stop();
+    HiLoBonusScene::onExit();
 }
+
+void ForestBonusScene::higherBtnCallBack(engine::Ref*, engine::Control::EventType) { board_.guess(true); }
+
+void ForestBonusScene::lowerBtnCallBack(engine::Ref*, engine::Control::EventType) { board_.guess(false); }

@@ -7,6 +7,7 @@
 #include "engine/ui/Control.h"
 #include "view/ViewBinder.h"
 #include "view/ViewLoader.h"
+#include "view/bonus/HiLoBoard.h"
 #include "view/bonus/HiLoBonusScene.h"
 
 namespace engine {
@@ -44,8 +45,18 @@ public:
     engine::ControlButton* higherButton = nullptr;  // "higherBtn"
     engine::ControlButton* lowerButton = nullptr;   // "lowerBtn"
 
+    // The entering transition is over: the first roll and the music, looping.
+    void onEnterTransitionDidFinish() override;
+    // The music stops, then the layer leaves.
+    void onExit() override;
+    // The board: the rolling digit and the rows.
+    const HiLoBoard& board() const { return board_; }
+
 protected:
     void onLoaded() override;
+
+private:
+    HiLoBoard board_;
 };
 
 class ForestBonusSceneLoader : public ViewLoader<ForestBonusSceneLoader, ForestBonusScene> {};

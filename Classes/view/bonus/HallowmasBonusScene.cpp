@@ -5,7 +5,18 @@
 #include "engine/ui/ControlButton.h"
 #include "view/NodeFactory.h"
 
-HallowmasBonusScene::HallowmasBonusScene() : ViewBinder(this, kClassName) {
+namespace {
+
+const PickTheme kTheme = {"img/hallowmas/bonusgame_icon.png",
+                          "img/hallowmas/bonusgame_icon2.png",
+                          "img/hallowmas/bonusgame_skull.png",
+                          "bonusgame.skull",
+                          false,
+                          nullptr};
+
+}  // namespace
+
+HallowmasBonusScene::HallowmasBonusScene() : ViewBinder(this, kClassName), board_(*this, kTheme) {
     bindMember("title", titleLabel);
     bindMember("winCoin", winLabel);
     bindMembers("symbol", symbolButtons, 15);
@@ -19,11 +30,8 @@ engine::Layer* HallowmasBonusScene::createScene() {
     return HallowmasBonusSceneLoader::getInstance()->loadNode(kSceneFile, nullptr);
 }
 
-void HallowmasBonusScene::onLoaded() {
-    // TODO(bonus games): not built yet; the rule text, "$0", the buttons' indices, the win counter's listener and the
-    // shake timer.
-}
+void HallowmasBonusScene::onLoaded() { board_.load(titleLabel, winLabel, symbolButtons, markSprites); }
 
-void HallowmasBonusScene::openSymbolCallBack(engine::Ref*, engine::Control::EventType) {
-    // TODO(bonus games): not built yet; opens the tapped symbol.
+void HallowmasBonusScene::openSymbolCallBack(engine::Ref* sender, engine::Control::EventType) {
+    board_.openSymbol(sender);
 }

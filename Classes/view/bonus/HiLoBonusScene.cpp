@@ -1,13 +1,13 @@
 #include "view/bonus/HiLoBonusScene.h"
 
+#include "view/bonus/logic/BonusBet.h"
+
 bool HiLoBonusScene::init() {
     if (!BonusScene::init()) return false;
-    // TODO(bonus games): not built yet; draws the row of the last right guess and the first digit, records the coins at
-    // the start.
+    game_ = std::make_unique<HiLoGame>(HiLoGame::currentTables(), BonusBet::totalBet());
     return true;
 }
 
-void HiLoBonusScene::setWinCoin(long long win) {
-    // TODO(bonus games): not built yet; sets the coins to those at the start plus win.
-    BonusScene::setWinCoin(win);
-}
+void HiLoBonusScene::setWinCoin(long long win) { payIn_.setWin(win); }
+
+bool HiLoBonusScene::guessHighLower(bool higher) { return game_->guess(higher); }

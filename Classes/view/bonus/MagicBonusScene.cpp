@@ -5,7 +5,13 @@
 #include "engine/ui/ControlButton.h"
 #include "view/NodeFactory.h"
 
-MagicBonusScene::MagicBonusScene() : ViewBinder(this, kClassName) {
+namespace {
+
+const HiLoTheme kTheme = {240.0f, "audio/magic_bonusgame_bg.mp3"};
+
+}  // namespace
+
+MagicBonusScene::MagicBonusScene() : ViewBinder(this, kClassName), board_(*this, kTheme) {
     bindMember("labelDesc", descLabel);
     bindMember("labelWinTable", winTableLabel);
     bindMember("labelHigher", higherLabel);
@@ -26,13 +32,20 @@ engine::Layer* MagicBonusScene::createScene() {
 }
 
 void MagicBonusScene::onLoaded() {
-    // TODO(bonus games): not built yet; the texts, the win table's amounts at opacity 120 and both buttons disabled.
+    board_.load({descLabel, winTableLabel, higherLabel, lowerLabel, coinLabels, coinIcons, highlight, higherButton,
+                 lowerButton});
 }
 
-void MagicBonusScene::higherBtnCallBack(engine::Ref*, engine::Control::EventType) {
-    // TODO(bonus games): not built yet; guesses that the next digit is higher.
+void MagicBonusScene::onEnterTransitionDidFinish() {
+    HiLoBonusScene::onEnterTransitionDidFinish();
+    board_.start();
 }
 
-void MagicBonusScene::lowerBtnCallBack(engine::Ref*, engine::Control::EventType) {
-    // TODO(bonus games): not built yet; guesses that the next digit is lower.
+void MagicBonusScene::onExit() {
+    board_.stop();
+    HiLoBonusScene::onExit();
 }
+
+void MagicBonusScene::higherBtnCallBack(engine::Ref*, engine::Control::EventType) { board_.guess(true); }
+
+void MagicBonusScene::lowerBtnCallBack(engine::Ref*, engine::Control::EventType) { board_.guess(false); }

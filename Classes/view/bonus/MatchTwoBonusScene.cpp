@@ -1,7 +1,9 @@
 #include "view/bonus/MatchTwoBonusScene.h"
 
+#include "view/bonus/logic/BonusBet.h"
+
 bool MatchTwoBonusScene::init() {
     if (!BonusScene::init()) return false;
-    // TODO(bonus games): not built yet; builds the plan of every level.
+    game_ = std::make_unique<MatchTwoGame>(MatchTwoGame::currentTables(), BonusBet::totalBet());
     return true;
 }

@@ -1,12 +1,16 @@
 #include "view/bonus/MultiRowBonusScene.h"
 
+#include "view/bonus/logic/BonusBet.h"
+
 bool MultiRowBonusScene::init() {
     if (!BonusScene::init()) return false;
-    // TODO(bonus games): not built yet; records the coins at the start.
+    game_ = std::make_unique<MultiRowGame>(MultiRowGame::currentTables(), BonusBet::totalBet());
     return true;
 }
 
-void MultiRowBonusScene::setWinCoin(long long win) {
-    // TODO(bonus games): not built yet; sets the coins to those at the start plus win.
-    BonusScene::setWinCoin(win);
+void MultiRowBonusScene::setWinCoin(long long win) { payIn_.setWin(win); }
+
+void MultiRowBonusScene::gameEnd() {
+    setWinCoin(game_->totalWin());
+    endGame();
 }

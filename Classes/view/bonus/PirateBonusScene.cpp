@@ -5,7 +5,18 @@
 #include "engine/ui/ControlButton.h"
 #include "view/NodeFactory.h"
 
-PirateBonusScene::PirateBonusScene() : ViewBinder(this, kClassName) {
+namespace {
+
+const PickTheme kTheme = {"img/pirate/bonusgame_hat.png",
+                          "img/pirate/bonusgame_hat2.png",
+                          "img/pirate/bonusgame_skull.png",
+                          "bonusgame.skull",
+                          false,
+                          nullptr};
+
+}  // namespace
+
+PirateBonusScene::PirateBonusScene() : ViewBinder(this, kClassName), board_(*this, kTheme) {
     bindMember("title", titleLabel);
     bindMember("winCoin", winLabel);
     bindMembers("symbol", symbolButtons, 15);
@@ -19,11 +30,8 @@ engine::Layer* PirateBonusScene::createScene() {
     return PirateBonusSceneLoader::getInstance()->loadNode(kSceneFile, nullptr);
 }
 
-void PirateBonusScene::onLoaded() {
-    // TODO(bonus games): not built yet; the rule text, "$0", the buttons' indices, the win counter's listener and the
-    // shake timer.
-}
+void PirateBonusScene::onLoaded() { board_.load(titleLabel, winLabel, symbolButtons, markSprites); }
 
-void PirateBonusScene::openSymbolCallBack(engine::Ref*, engine::Control::EventType) {
-    // TODO(bonus games): not built yet; opens the tapped symbol.
+void PirateBonusScene::openSymbolCallBack(engine::Ref* sender, engine::Control::EventType) {
+    board_.openSymbol(sender);
 }

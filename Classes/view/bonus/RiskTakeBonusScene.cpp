@@ -1,7 +1,15 @@
 #include "view/bonus/RiskTakeBonusScene.h"
 
+#include "view/bonus/logic/BonusBet.h"
+
 bool RiskTakeBonusScene::init() {
     if (!BonusScene::init()) return false;
-    // TODO(bonus games): not built yet; sets the chances.
+    game_ = std::make_unique<RiskTakeGame>(RiskTakeGame::currentTables(), BonusBet::totalBet());
     return true;
+}
+
+void RiskTakeBonusScene::gameEnd() {
+    if (!game_->finish()) return;
+    setWinCoin(game_->currentWin());
+    endGame();
 }

@@ -3,7 +3,13 @@
 #include "engine/nodes/Label.h"
 #include "view/NodeFactory.h"
 
-SeaBonusScene::SeaBonusScene() : ViewBinder(this, kClassName) {
+namespace {
+
+const MatchTwoTheme kTheme = {"img/sea/bonusgame_shell2.png", true, false};
+
+}  // namespace
+
+SeaBonusScene::SeaBonusScene() : ViewBinder(this, kClassName), board_(*this, kTheme) {
     bindMember("title", titleLabel);
     bindMember("desc", descLabel);
     levelButtons.resize(3);
@@ -19,10 +25,6 @@ engine::Layer* SeaBonusScene::createScene() {
     return SeaBonusSceneLoader::getInstance()->loadNode(kSceneFile, nullptr);
 }
 
-void SeaBonusScene::onLoaded() {
-    // TODO(bonus games): not built yet; the title, every tile's index with all tiles disabled, then the first level.
-}
+void SeaBonusScene::onLoaded() { board_.load(titleLabel, descLabel, levelButtons); }
 
-void SeaBonusScene::symbolBtnCallBack(engine::Ref*, engine::Control::EventType) {
-    // TODO(bonus games): not built yet; opens the tapped tile.
-}
+void SeaBonusScene::symbolBtnCallBack(engine::Ref* sender, engine::Control::EventType) { board_.openTile(sender); }

@@ -7,6 +7,7 @@
 #include "engine/ui/Control.h"
 #include "view/ViewBinder.h"
 #include "view/ViewLoader.h"
+#include "view/bonus/MatchTwoBoard.h"
 #include "view/bonus/MatchTwoBonusScene.h"
 
 namespace engine {
@@ -36,8 +37,14 @@ public:
     // makes them button controls.
     std::vector<std::vector<engine::Node*>> levelButtons;
 
+    // The board: the level's tiles, the openings and the pairs.
+    const MatchTwoBoard& board() const { return board_; }
+
 protected:
     void onLoaded() override;
+
+private:
+    MatchTwoBoard board_;
 };
 
 class SeaBonusSceneLoader : public ViewLoader<SeaBonusSceneLoader, SeaBonusScene> {};

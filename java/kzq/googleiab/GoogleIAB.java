@@ -18,7 +18,8 @@ import kzq.host.Recorder;
  * and "googleiab.consumeResult" (result codes, 0 by default; the store itself answers 7 for a sku
  * already owned and 8 for consuming a purchase not owned); "googleiab.inventoryRecord",
  * "googleiab.purchaseRecord" and "googleiab.consumeRecord": "none" answers with no record,
- * "nullStrings" with a record whose strings are null.
+ * "nullStrings" with a record whose strings are null; "googleiab.answer": "never" records the
+ * calls and answers none (the store's part is then played by the host).
  */
 public final class GoogleIAB {
     /** The user backed out of the purchase flow. */
@@ -114,6 +115,9 @@ public final class GoogleIAB {
     }
 
     private static void answer(Runnable callback) {
+        if (Device.get("googleiab.answer", "").equals("never")) {
+            return;
+        }
         answers.execute(() -> {
             try {
                 callback.run();

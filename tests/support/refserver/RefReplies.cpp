@@ -1,5 +1,7 @@
 #include "support/refserver/RefReplies.h"
 
+#include <memory>
+
 namespace testsupport {
 
 namespace {
@@ -48,6 +50,18 @@ Json::Value RefReplies::verdict(const Json::Value& request, int retcode) {
         reply["orderId"] = request["orderId"];
     }
     return reply;
+}
+
+bool RefReplies::purchaseDataMatches(const Json::Value& request) {
+    if (request["type"].asInt() != kGooglePlayVerifyRequest) return true;
+    const std::string data = request["purchaseData"].asString();
+    Json::Value signedData;
+    std::string errors;
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    if (!reader->parse(data.data(), data.data() + data.size(), &signedData, &errors) || !signedData.isObject()) {
+        return false;
+    }
+    return signedData["orderId"] == request["orderId"] && signedData["productId"] == request["productId"];
 }
 
 Json::Value RefReplies::googlePlayVerdict(int retcode, const std::string& orderId, const std::string& productId) {

@@ -34,6 +34,11 @@ public:
     // The verdict on a verify request (type 3 or 4): its product and order (or
     // transaction) echoed, under its purchase platform (1 or 2).
     static Json::Value verdict(const Json::Value& request, int retcode);
+    // Whether a verify request's signed purchase data names its own order and
+    // product, as the store writes it (App Store requests carry none: true).
+    static bool purchaseDataMatches(const Json::Value& request);
+    // The retcode of a verdict on purchase data that does not match its request.
+    static constexpr int kForgedPurchase = 3;
     // A verdict naming any order and product.
     static Json::Value googlePlayVerdict(int retcode, const std::string& orderId, const std::string& productId);
     // A Google Play coin package and the shop configuration holding some.

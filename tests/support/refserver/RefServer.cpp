@@ -57,7 +57,10 @@ RefServer::RefServer(const Options& options)
       replyKey_(kzq::settings::kProtocolRecvKey),
       version_(kzq::settings::kGameVersion),
       extras_(defaultExtras()) {
-    verdict_ = [](const Json::Value& request) { return std::vector<Json::Value>{RefReplies::verdict(request, 0)}; };
+    verdict_ = [](const Json::Value& request) {
+        const int retcode = RefReplies::purchaseDataMatches(request) ? 0 : RefReplies::kForgedPurchase;
+        return std::vector<Json::Value>{RefReplies::verdict(request, retcode)};
+    };
     const std::string tuningFile = options.tuningFile.empty() ? QUORVANE_REFSERVER_TUNING : options.tuningFile;
     if (!readTuning(tuningFile, tuning_, problem_)) return;
     for (httplib::Server* server : {gateway_.get(), logic_.get()}) {

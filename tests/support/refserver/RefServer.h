@@ -90,7 +90,9 @@ public:
     // shop of three packages, ad location 1 and the ad rules. Empty: the
     // server info alone.
     void setExtraReplies(const std::vector<Json::Value>& replies);
-    // The verdict on verify requests; by default each is verified (retcode 0).
+    // The verdict on verify requests; by default each is verified (retcode 0)
+    // whose signed purchase data names its order and product, and any other
+    // refused (RefReplies::kForgedPurchase).
     void setVerdict(Verdict verdict);
     // Replaces every answer of the logic server (empty function: back to the
     // answers above); more than one reply is sent as a list.

@@ -6,7 +6,8 @@
 
 class BonusBet {
 public:
-    // BetConfig::getBet of the player's bet level, hundredths of a coin.
+    // BetConfig::getBet of the player's bet level, hundredths of a coin; 0 outside
+    // a machine.
     static int64_t perLineBet();
     // The per-line bet times the line count (64-bit).
     static int64_t totalBet();
