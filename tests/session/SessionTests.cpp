@@ -428,9 +428,8 @@ TEST_F(ServerSessionTest, AnUnusableLogicServerAddressIsNoAnswer) {
         good + "\t",                 // a control character
         good + "\r\nX-Injected: 1",  //
         std::string("http://127.0.0.1\0evil", 21),
-        good + "\x7f",  //
-        "http://l\xc3\xb6"
-        "calhost",  // not ASCII
+        good + "\x7f",               //
+        "http://\xc3\xb6localhost",  // not ASCII
     };
     size_t requests = 0;
     for (const std::string& address : bad) {
@@ -509,9 +508,7 @@ TEST(LogicServerAddressTest, BareHostsAndHttpUrlsPass) {
         {"localhost ", false},
         {"local host", false},
         {"localhost\t", false},
-        {"l\xc3\xb6"
-         "calhost",
-         false},
+        {"\xc3\xb6localhost", false},
     };
     for (const Case& c : cases) EXPECT_EQ(LogicMan::isValidLogicServer(c.address), c.valid) << c.address;
 }
