@@ -27,8 +27,10 @@ void DiscountPopup::setConfig(const NotificationConfig& config) {
 }
 
 void DiscountPopup::actionBtnCallBack(engine::Ref*, engine::Control::EventType) {
+    // Leaving frees the popup: the action works from a copy.
+    const NotificationConfig config = config_;
     removeFromParent();
-    NotificationMan::getInstance()->performAction(config_);
+    NotificationMan::getInstance()->performAction(config);
     playClick();
 }
 
