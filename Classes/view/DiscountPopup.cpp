@@ -27,7 +27,7 @@ void DiscountPopup::setConfig(const NotificationConfig& config) {
 }
 
 void DiscountPopup::actionBtnCallBack(engine::Ref*, engine::Control::EventType) {
-    // Leaving frees the popup: the action works from a copy.
+    // Leaving may free the popup: what the action needs is taken first.
     const NotificationConfig config = config_;
     removeFromParent();
     NotificationMan::getInstance()->performAction(config);
