@@ -86,7 +86,7 @@ bool DoubleWinScene::onTouchBegan(engine::Touch*, engine::Event*) { return true;
 
 engine::Vec2 DoubleWinScene::getGuessPokerPos(int index) const {
     const int column = index % DoubleUpGame::kRowCards;
-    const int row = index / DoubleUpGame::kRowCards;  // 0 the lower row, 1 the upper
+    const int row = index / DoubleUpGame::kRowCards;
     return engine::Vec2(150.0f + 91.0f * static_cast<float>(column), 95.0f + 133.0f * static_cast<float>(row));
 }
 
