@@ -27,8 +27,10 @@ void DiscountPopup::setConfig(const NotificationConfig& config) {
 }
 
 void DiscountPopup::actionBtnCallBack(engine::Ref*, engine::Control::EventType) {
+    // Leaving may free the popup: what the action needs is taken first.
+    const NotificationConfig config = config_;
     removeFromParent();
-    NotificationMan::getInstance()->performAction(config_);
+    NotificationMan::getInstance()->performAction(config);
     playClick();
 }
 

@@ -18,7 +18,7 @@ public:
     explicit SharedPtr(T* object) : record_(object ? new Record(object) : nullptr), object_(object) {}
     SharedPtr(const SharedPtr& other) : record_(other.record_), object_(other.object_) { retain(); }
     SharedPtr& operator=(const SharedPtr& other) {
-        if (record_ == other.record_) return *this;
+        if (this == &other || record_ == other.record_) return *this;
         Record* old = record_;
         record_ = other.record_;
         object_ = other.object_;

@@ -302,6 +302,7 @@ TEST(SharedPtrTest, TheLastOfManyCopiesOnManyThreadsDeletesTheObjectOnce) {
                     kzq::SharedPtr<Counted> local = copy;
                     kzq::SharedPtr<Counted> other;
                     other = local;
+                    local.reset();
                 }
             });
         }

@@ -10,8 +10,8 @@
 #include "engine/FileUtils.h"
 #include "engine/ImageManifest.h"
 #include "engine/base/Director.h"
-#include "engine/render/Screenshot.h"
 #include "engine/testing/SceneDump.h"
+#include "engine/testing/SceneShot.h"
 #include "engine/textures/AnimationCache.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/TextureCache.h"
@@ -95,7 +95,7 @@ std::string ViewTest::dump(const engine::Node* root) const {
     return engine::testing::SceneDump::dump(root != nullptr ? root : scene());
 }
 
-bool ViewTest::screenshot(const std::string& path) const { return engine::Screenshot::saveToFile(path); }
+bool ViewTest::screenshot(const std::string& path) const { return engine::testing::SceneShot::saveToFile(path); }
 
 void expectMatchesFile(const std::string& path, const std::string& text) {
     if (std::getenv(kUpdateGoldenVariable) != nullptr) {

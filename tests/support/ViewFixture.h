@@ -81,7 +81,8 @@ protected:
 
     // The tree under root (the running scene when null) as indented text.
     std::string dump(const engine::Node* root = nullptr) const;
-    // The running scene as a PNG at an absolute path; false when it cannot be written.
+    // The running scene as a PNG at an absolute path, with the names of its named
+    // nodes written on it (engine/testing/SceneShot); false when it cannot be written.
     bool screenshot(const std::string& path) const;
 
     // Declared before the tester, so they outlive the scene it ends.

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Image.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Sprite.h"
@@ -50,6 +51,7 @@
 #include "view/TaskItem.h"
 #include "view/TasksPopup.h"
 #include "view/VersionUpdatePopup.h"
+#include "view/ViewCatalogue.h"
 #include "view/bonus/AerospaceBonusScene.h"
 #include "view/bonus/CandyBonusScene.h"
 #include "view/bonus/ChristmasBonusScene.h"
@@ -561,6 +563,25 @@ TEST_F(SceneFileTest, TheAnimationFilesReadIntoTheirRootWithTheirTimelines) {
         if (timelines != nullptr && !c.timelines.empty()) timelines->runTimeline(c.timelines.front());
         advance(2.0);
         EXPECT_EQ(logs.count("error:"), 0u) << testing::PrintToString(logs.lines());
+        scene()->removeAllChildren();
+    }
+}
+
+TEST_F(SceneFileTest, EveryPopupCanBePicturedWithItsMembersNamed) {
+    testsupport::TempDir folder;
+    for (const ViewEntry& entry : viewCatalogue()) {
+        if (entry.kind != ViewKind::kPopup) continue;
+        SCOPED_TRACE(entry.className);
+        engine::Node* view = entry.read(engine::Size(480, 320), nullptr);
+        ASSERT_NE(view, nullptr);
+        scene()->addChild(view, kPopupZOrder);
+        advance(0.5);
+        const std::string path = folder.file(std::string(entry.className) + ".png");
+        ASSERT_TRUE(screenshot(path));
+        engine::Image picture;
+        ASSERT_TRUE(picture.initWithImageFile(path));
+        EXPECT_EQ(picture.getWidth(), 960);  // the window in pixels
+        EXPECT_EQ(picture.getHeight(), 640);
         scene()->removeAllChildren();
     }
 }
