@@ -120,6 +120,22 @@ int javaCallCount(const std::string& call) {
     return count.callInt(call);
 }
 
+std::vector<std::string> javaCallNames() {
+    engine::JniStaticMethod calls("kzq/host/Recorder", "calls", "()[Ljava/lang/String;");
+    EXPECT_TRUE(calls) << "the app's jar is not on the class path";
+    std::vector<std::string> names;
+    const engine::JniLocalRef<jobject> array = calls.callObject();
+    if (!array) return names;
+    JNIEnv* env = calls.env();
+    const auto entries = static_cast<jobjectArray>(array.get());
+    for (jsize i = 0; i < env->GetArrayLength(entries); ++i) {
+        const engine::JniLocalRef<jobject> entry(env, env->GetObjectArrayElement(entries, i));
+        const std::string text = engine::JniHelper::jstring2string(env, static_cast<jstring>(entry.get()));
+        names.push_back(text.substr(0, text.find('\x1f')));
+    }
+    return names;
+}
+
 ino_t saveFileIdentity() {
     const std::string& path = LogicMan::getInstance()->getDataPath();
     struct stat st {};

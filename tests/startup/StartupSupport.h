@@ -95,6 +95,8 @@ bool awaitCount(const testsupport::EventJournal& journal, size_t count,
 // How often the app's Java side recorded a call ("QuitDialog.show"); with
 // arguments joined to the name by '\x1f', the calls that began with them.
 int javaCallCount(const std::string& call);
+// The names of the calls the app's Java side recorded ("MPInterstitial.init"), in order.
+std::vector<std::string> javaCallNames();
 // The save file's identity on disk (every save replaces the file, so it
 // changes); 0 while there is none.
 ino_t saveFileIdentity();
