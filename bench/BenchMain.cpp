@@ -89,6 +89,15 @@ void printRatios(const RatioReporter& r) {
                     periodic->nanoseconds / 1e6);
     }
     if (full != nullptr) std::printf("  %-44s %6.3f\n", "full synchronous save, ms", full->nanoseconds / 1e6);
+    std::printf(" slot scene\n");
+    constexpr double kFrameNanoseconds = 1e9 / 60.0;
+    for (const char* layout : {"3x5", "4x5", "3x3"}) {
+        const Measured* frame = r.find(std::string("BM_SlotSceneFrame") + layout);
+        if (frame == nullptr) continue;
+        std::printf("  %-44s %5.2f %%  (goal <= 3 %%)\n",
+                    (std::string("running ") + layout + " slot scene / 16.7 ms frame").c_str(),
+                    100.0 * frame->nanoseconds / kFrameNanoseconds);
+    }
 }
 
 }  // namespace

@@ -91,6 +91,8 @@ bool LogicMan::loadData() {
         initData();
         return false;
     }
+    // Temporary files of saves that were killed: never read, only in the way.
+    CommonUtils::removeStaleTempFiles(path);
     if (!CommonUtils::isFileExist(path)) {
         initData();
         return true;
@@ -125,8 +127,15 @@ bool LogicMan::saveData() {
     const std::string& path = getDataPath();
     if (path.empty() || saveBlocked_) return false;
     std::string bytes;
-    if (!encodeSaveRecord(bytes)) return false;
-    return saver().saveNow(path, bytes, saveEnvelope());
+    if (!encodeSaveRecord(bytes)) {
+        engine::log("error:LogicMan::saveData, the record cannot be encoded; not saved");
+        return false;
+    }
+    if (!saver().saveNow(path, bytes, saveEnvelope())) {
+        engine::log("error:LogicMan::saveData, save failed, path=%s", path.c_str());
+        return false;
+    }
+    return true;
 }
 
 void LogicMan::periodSaveData(float dt) {

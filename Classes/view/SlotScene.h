@@ -31,6 +31,7 @@ namespace engine {
 class ClippingNode;
 class Event;
 class Label;
+class LabelAtlas;
 class Menu;
 class MenuItemImage;
 class Node;
@@ -97,6 +98,12 @@ public:
     void delayCallBack(float seconds, const std::function<void()>& action);
     // Whether Game was in free spins before the last spin.
     bool isInFreeSpin() const;
+    // The experience one experience symbol gives at Game's level and bet (hundredths).
+    static int64_t expSymbolValue();
+    // Coin text: no prefix, no grouping, cents when asked for or not zero.
+    static std::string coinText(int64_t amount, bool forceCents);
+    // An empty label of the experience digits' atlas, anchored at its centre; null on failure.
+    static engine::LabelAtlas* createExpDigits();
     // The coin and level displays (forwarded to their nodes); coins < 0: Game's.
     void showCoin(bool animate, int64_t coins);
     void showLevelExp(bool animate);
@@ -303,8 +310,6 @@ private:
 
     // The grid fits the machine (see create); logs the first fault.
     static bool isGridUsable(const SlotConfig& slot, const std::vector<int>& grid);
-    // Coin text: no prefix, no grouping, cents when asked for or not zero.
-    static std::string coinText(int64_t amount, bool forceCents);
     void initLayers();
     void initUI();
     void initTopBar();
@@ -341,8 +346,6 @@ private:
     // The grid cell (row, col) of Game's last spin.
     int gridAt(int row, int col) const;
 
-    // The experience one experience symbol gives at Game's level and bet.
-    static int64_t expSymbolValue();
     // The experience digits on an experience symbol's sprite, at Game's bet.
     void addExpLabel(engine::Sprite* sprite) const;
     void updateExpLabel(engine::Sprite* sprite) const;

@@ -21,6 +21,11 @@
 #include "logic/SchemeConfig.h"
 #include "logic/SlotConfig.h"
 #include "logic/TotalBetChangedEvent.h"
+#include "view/AdjustBetHintPopup.h"
+#include "view/CoinNode.h"
+#include "view/ExpNode.h"
+#include "view/MenuPopup.h"
+#include "view/ShowUtils.h"
 #include "view/SlotGeometry.h"
 #include "view/SlotScene.h"
 
@@ -87,17 +92,7 @@ void setEnabled(engine::MenuItemImage* button, bool enabled) {
 }  // namespace
 
 std::string SlotScene::coinText(int64_t amount, bool forceCents) {
-    // TODO(slot scene): ShowUtils::showCoin once the coin text has landed.
-    const int64_t whole = amount / 100;
-    const int64_t cents = amount % 100;
-    char buffer[64];
-    if (forceCents || cents != 0) {
-        std::snprintf(buffer, sizeof(buffer), "%lld.%02lld", static_cast<long long>(whole),
-                      static_cast<long long>(cents < 0 ? -cents : cents));
-    } else {
-        std::snprintf(buffer, sizeof(buffer), "%lld", static_cast<long long>(whole));
-    }
-    return buffer;
+    return ShowUtils::showCoin(amount, "", forceCents, 0);
 }
 
 // ---- layout -----------------------------------------------------------------------------------
@@ -121,7 +116,9 @@ void SlotScene::initTopBar() {
         addButton(topBarLayer_, "img/ui/slots/menu_btn", false, engine::Vec2(5, 291), [this] { menuBtnCallBack(); });
     hud_.menuBtn->setAnchorPoint(engine::Vec2::ZERO);
     addLabel(topBarLayer_, text("MENU"), kBoldFont, 12, engine::Vec2(30, 303));
-    // TODO(slot scene): the coin node at (58, 290) once it has landed.
+    hud_.coinNode = CoinNode::create();
+    hud_.coinNode->setPosition(58, 290);
+    topBarLayer_->addChild(hud_.coinNode);
     engine::Sprite* frame =
         addSprite(topBarLayer_, "img/ui/slots/jackpot_bg.png", engine::Vec2(211, 279), engine::Vec2::ZERO);
     engine::Node* onFrame = frame != nullptr ? static_cast<engine::Node*>(frame) : topBarLayer_;
@@ -143,7 +140,9 @@ void SlotScene::initTopBar() {
         unlit->setUserInt(i);
         hud_.bulbsOff.push_back(unlit);
     }
-    // TODO(slot scene): the level node at (384, 291) once it has landed.
+    hud_.expNode = ExpNode::create();
+    hud_.expNode->setPosition(384, 291);
+    topBarLayer_->addChild(hud_.expNode);
 }
 
 void SlotScene::initBottomBar() {
@@ -332,16 +331,9 @@ void SlotScene::onTickShowJackpot(kzq::WEvent*) {
     kzq::ClientUtils::adjustFontSize(hud_.jackpotLabel, kJackpotWidth, kJackpotTextSize);
 }
 
-void SlotScene::showCoin(bool animate, int64_t coins) {
-    // TODO(slot scene): the coin node once it has landed.
-    (void)animate;
-    (void)coins;
-}
+void SlotScene::showCoin(bool animate, int64_t coins) { hud_.coinNode->showCoin(animate, coins); }
 
-void SlotScene::showLevelExp(bool animate) {
-    // TODO(slot scene): the level node once it has landed.
-    (void)animate;
-}
+void SlotScene::showLevelExp(bool animate) { hud_.expNode->showLevelExp(animate); }
 
 // ---- enabling ---------------------------------------------------------------------------------
 
@@ -367,7 +359,7 @@ void SlotScene::enableSpinButtonOnly() {
 
 void SlotScene::menuBtnCallBack() {
     playEffect(kSoundClick);
-    // TODO(slot scene): the menu popup once its view has landed.
+    addPopup(MenuPopupLoader::getInstance()->loadNode(MenuPopup::kSceneFile, nullptr));
 }
 
 void SlotScene::decLineBtnCallBack() {
@@ -416,8 +408,16 @@ void SlotScene::onBetLevelChanged(kzq::WEvent*) {
 void SlotScene::onBetLineChanged(kzq::WEvent*) { changeBetLineCount(Game::getInstance()->betLineCount); }
 
 void SlotScene::onTotalBetChanged(kzq::WEvent* event) {
-    // TODO(slot scene): the bet hint popup (tag kBetHintTag) once its view has landed.
-    (void)event;
+    // One hint at a time: while one shows it follows the bet by itself.
+    const auto* change = dynamic_cast<const TotalBetChangedEvent*>(event);
+    if (change != nullptr && getChildByTag(kBetHintTag) == nullptr) {
+        AdjustBetHintPopup* hint =
+            AdjustBetHintPopupLoader::getInstance()->loadNode(AdjustBetHintPopup::kSceneFile, nullptr);
+        if (hint != nullptr) {
+            addChild(hint, kPopupZOrder, kBetHintTag);
+            hint->showInc(change->increased);
+        }
+    }
     // The experience digits on the reels follow the bet.
     for (int col = 0; col < reels_; ++col) {
         for (int row = 0; row < rows_; ++row) {

@@ -2,6 +2,7 @@
 // game and back, and the feature events of the result queue.
 #include "logic/Game.h"
 #include "logic/LogicMan.h"
+#include "view/OutOfMoneyPopup.h"
 #include "view/SlotScene.h"
 
 // TODO(slot scene): not built yet: the free-spin welcome and the free-spin
@@ -61,5 +62,5 @@ void SlotScene::onUpdateTime(kzq::WEvent*) {}
 void SlotScene::onJackpotExpire(kzq::WEvent*) {}
 
 void SlotScene::openOutOfMoneyPopup() {
-    // TODO(slot scene): the out-of-money popup once its view has landed.
+    addPopup(OutOfMoneyPopupLoader::getInstance()->loadNode(OutOfMoneyPopup::kSceneFile, nullptr));
 }

@@ -37,6 +37,8 @@
 #include "logic/LogicMan.h"
 #include "logic/SchemeConfig.h"
 #include "logic/SlotConfig.h"
+#include "view/BigWinPopup.h"
+#include "view/ExpNode.h"
 #include "view/SlotGeometry.h"
 #include "view/SlotScene.h"
 
@@ -102,14 +104,21 @@ engine::FiniteTimeAction* twiceThen(engine::FiniteTimeAction* step, const std::f
 
 int64_t SlotScene::expSymbolValue() {
     const Game* game = Game::getInstance();
+    // No bet chosen yet (no machine entered): nothing to give.
+    if (game->betLevel < 1) return 0;
     return static_cast<int64_t>(ConfigMan::getInstance()->getExpSymbolPercent(game->level)) *
            BetConfig::getBet(game->betLevel) * game->betLineCount / 100;
 }
 
-void SlotScene::addExpLabel(engine::Sprite* sprite) const {
+engine::LabelAtlas* SlotScene::createExpDigits() {
     engine::LabelAtlas* digits = engine::LabelAtlas::create("", kExpDigits, kExpDigitWidth, kExpDigitHeight, '0');
+    if (digits != nullptr) digits->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    return digits;
+}
+
+void SlotScene::addExpLabel(engine::Sprite* sprite) const {
+    engine::LabelAtlas* digits = createExpDigits();
     if (digits == nullptr) return;
-    digits->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     const engine::Size& size = sprite->getContentSize();
     digits->setPosition(size.width / 2 - 2, size.height / 2 + 5);
     sprite->addChild(digits);
@@ -157,8 +166,10 @@ void SlotScene::showBetResults() {
 
 void SlotScene::onBigWin(kzq::WEvent*) {
     LogicMan::getInstance()->onBigWin();
-    // TODO(slot scene): the big-win popup once its view has landed; its exit asks for the next event.
-    LogicMan::getInstance()->checkDelayedEvent();
+    // The popup asks for the next event when it leaves; without it the queue goes on at once.
+    if (!addPopup(BigWinPopupLoader::getInstance()->loadNode(BigWinPopup::kSceneFile, nullptr))) {
+        LogicMan::getInstance()->checkDelayedEvent();
+    }
 }
 
 // ---- blinking and effects ---------------------------------------------------------------------
@@ -335,7 +346,9 @@ void SlotScene::showFlySprite(const std::string& image, float scale, const engin
 }
 
 void SlotScene::onFirstSpinExpFlyingEnd() {
-    // TODO(slot scene): the level node's showLevelExp(level before, experience before, true) once it has landed.
+    // The spin's own experience first; its experience symbols follow when their icons arrive.
+    const Game* game = Game::getInstance();
+    hud_.expNode->showLevelExp(game->shownLevel, game->shownExp, true);
 }
 
 // ---- the coin fountain ------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "kzq/platform/UMengShareHelper.h"
 
+#include <utility>
+
 #include "kzq/android/AndroidUMengShareHelper.h"
 #include "kzq/android/AndroidUtils.h"
 
@@ -20,8 +22,20 @@ bool UMengShareHelper::init(int orient, const char* appKey, const std::vector<in
     return _enabled;
 }
 
+namespace {
+
+UMengShareHelper::ShareTap& shareTap() {
+    static UMengShareHelper::ShareTap tap;
+    return tap;
+}
+
+}  // namespace
+
+void UMengShareHelper::setShareTap(ShareTap tap) { shareTap() = std::move(tap); }
+
 void UMengShareHelper::share(const std::string& kind, const std::string& text, const std::string& url,
                              const engine::Image* image) {
+    if (shareTap()) shareTap()(kind, text, url, image != nullptr);
     if (!_enabled) return;
     AndroidUMengShareHelper::getInstance()->share(kind, text, url, image);
 }

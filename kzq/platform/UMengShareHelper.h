@@ -3,6 +3,7 @@
 // reports each completed share as an event.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,8 +31,8 @@ public:
     bool isEnabled() const { return _enabled; }
 
     // While enabled: shares kind ("nocoin", "levelup"), text and url, with the
-    // image as a snapshot when given (it stays the caller's). Answered by
-    // kEventTypeShareSuccess once the share went out.
+    // image as a snapshot when given (null for none; it stays the caller's).
+    // Answered by kEventTypeShareSuccess once the share went out.
     void share(const std::string& kind, const std::string& text, const std::string& url,
                const engine::Image* image = nullptr);
     // While enabled: opens url, or fallbackUrl when url cannot be opened.
@@ -41,6 +42,11 @@ public:
 
     // Called by the Java side when a share completes: dispatches kEventTypeShareSuccess.
     void onShareSuccess();
+
+    // What share() is asked (kind, text, url, whether a picture came), also while
+    // disabled: for tests and the headless runner. Empty by default.
+    using ShareTap = std::function<void(const std::string&, const std::string&, const std::string&, bool)>;
+    static void setShareTap(ShareTap tap);
 
 private:
     UMengShareHelper() = default;

@@ -9,6 +9,7 @@
 
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/testing/NodeFinder.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "kzq/core/Localization.h"
@@ -20,6 +21,7 @@
 #include "support/GameFixture.h"
 #include "support/SlotHarness.h"
 #include "support/TempDir.h"
+#include "view/OutOfMoneyPopup.h"
 #include "view/SlotScene.h"
 
 namespace {
@@ -290,6 +292,37 @@ TEST(SlotHud, TheWinCounterCountsToTheWinInASecond) {
     // The next spin clears it at once.
     spinOnto(harness, plainGrid(3, 5));
     EXPECT_EQ(scene->getHud().winLabel->getString(), "0.00");
+}
+
+}  // namespace
+
+namespace {
+
+// Too few coins for the smallest bet: the out-of-money popup, and nothing else changes.
+TEST(SlotHud, ASpinWithoutCoinsOpensTheOutOfMoneyPopup) {
+    for (bool bySwipe : {true, false}) {
+        SCOPED_TRACE(bySwipe ? "swipe" : "spin button");
+        SlotHarness harness(kMachine3x5, 5);
+        SlotScene* scene = harness.start();
+        ASSERT_NE(scene, nullptr);
+        Game* game = Game::getInstance();
+        game->coins = 99;
+        const std::vector<int> grid = game->reelSymbols;
+        if (bySwipe) {
+            harness.swipe();
+        } else {
+            harness.tapSpinButton();
+        }
+        auto* popup = engine::testing::NodeFinder::findByClass<OutOfMoneyPopup>(scene);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getLocalZOrder(), SlotScene::kPopupZOrder);
+        EXPECT_FALSE(scene->isReelsInMotion());
+        EXPECT_TRUE(scene->isSpinEnabled());
+        EXPECT_EQ(game->coins, 99);
+        EXPECT_EQ(game->reelSymbols, grid);
+        harness.tester().step();
+        EXPECT_FALSE(scene->isReelsInMotion());
+    }
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 // clean-up a new spin does.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/AudioEngine.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/testing/NodeFinder.h"
 #include "engine/textures/Texture2D.h"
 #include "logic/ConfigMan.h"
 #include "logic/EventMan.h"
@@ -20,6 +23,9 @@
 #include "slot/SlotTestSupport.h"
 #include "support/GameFixture.h"
 #include "support/SlotHarness.h"
+#include "view/CoinNode.h"
+#include "view/ExpNode.h"
+#include "view/LevelUpPopup.h"
 #include "view/SlotScene.h"
 
 namespace {
@@ -46,7 +52,7 @@ protected:
 
     // Whole frames covering the seconds since the reels rested.
     void at(double seconds) {
-        const int frames = static_cast<int>(seconds * 60.0 + 0.5) - elapsedFrames;
+        const int frames = static_cast<int>(std::lround(seconds * 60.0)) - elapsedFrames;
         harness->play(frames);
         elapsedFrames += frames;
     }
@@ -83,6 +89,10 @@ TEST_F(WinPresentation, TwoWinningLinesBlinkTogetherThenOneByOne) {
     settle(spin);
     EXPECT_TRUE(scene->isSpinEnabled());
     EXPECT_EQ(levelUps.names.size(), 1u);
+    // The player closes the level-up popup; the lines blink on under it.
+    auto* levelUp = engine::testing::NodeFinder::findByClass<LevelUpPopup>(harness->tester().runningScene());
+    ASSERT_NE(levelUp, nullptr);
+    levelUp->removeFromParent();
     at(1.0);
     EXPECT_EQ(blinkingLines(), (std::vector<int>{0, 3}));
     EXPECT_EQ(framesShown(), 0u);
@@ -284,6 +294,73 @@ TEST_F(WinPresentation, ExperienceDigitsFollowTheBet) {
     EXPECT_NE(digits->getString(), before);
     EXPECT_LE(digits->getContentSize().width * digits->getScale(),
               scene->getActiveSymbol(2, 4).sprite->getContentSize().width + 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+// A line win: ten coins of the fountain, the coin counter counting to Game's
+// coins, and one of the four win sounds; a spin without a line win has none.
+TEST_F(WinPresentation, ALineWinRaisesTheCoinFountain) {
+    struct Case {
+        const char* name;
+        int winMultiple;
+        size_t coins;
+        size_t sounds;
+    };
+    for (const Case& c : {Case{"a line win", 5, 10, 1}, Case{"no win", 0, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        PreparedSpin spin;
+        spin.grid = plainGrid(3, 5);
+        if (c.winMultiple > 0) spin.lineWins = {{0, 3}};
+        spin.winMultiple = c.winMultiple;
+        ASSERT_TRUE(harness->runUntilSpinEnabled());
+        engine::AudioEngine::getInstance()->clearCalls();
+        elapsedFrames = 0;
+        settle(spin);
+        const auto played = effectsPlayed();
+        size_t winSounds = 0;
+        for (const char* sound :
+             {"audio/spin_win1.mp3", "audio/spin_win2.mp3", "audio/spin_win3.mp3", "audio/spin_win4.mp3"}) {
+            winSounds += countOf(played, sound);
+        }
+        EXPECT_EQ(winSounds, c.sounds);
+        EXPECT_EQ(scene->getFountainLayer()->getChildrenCount(), c.coins);
+        if (c.coins > 0) {
+            EXPECT_EQ(scene->getHud().coinNode->counter.target, Game::getInstance()->coins);
+            const engine::Node* first = scene->getFountainLayer()->getChildren().front();
+            EXPECT_FLOAT_EQ(first->getPositionX(), 240.0f);
+        }
+        // The last coin starts after 0.9 s and falls for 1.2 s.
+        at(2.2);
+        EXPECT_EQ(scene->getFountainLayer()->getChildrenCount(), 0u);
+    }
+}
+
+// The level badge shows the spin's bet experience when the spin's icons arrive,
+// then the experience symbols' when theirs do.
+TEST_F(WinPresentation, TheLevelBadgeFollowsTheIcons) {
+    Game* game = Game::getInstance();
+    game->level = 3;
+    game->exp = 100;
+    const ExpNode* badge = scene->getHud().expNode;
+    PreparedSpin spin;
+    spin.grid = plainGrid(3, 5);
+    spin.grid[1][1] = kSymbolExp;
+    spin.expCells = {{1, 1}};
+    harness->swipe();
+    // As the game core left them after the spin: the bet's experience, then the symbol's.
+    game->shownLevel = 3;
+    game->shownExp = 200;
+    game->exp = 300;
+    setGrid(spin.grid);
+    game->expCells = spin.expCells;
+    harness->playFor(1.1);
+    EXPECT_EQ(badge->getShownExp(), 200);
+    ASSERT_TRUE(harness->runUntilStopped());
+    harness->playFor(1.1);
+    EXPECT_EQ(badge->getShownExp(), 300);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/SlotHarness.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <set>
@@ -11,8 +12,10 @@
 #include "engine/testing/NodeFinder.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/transitions/TransitionScene.h"
+#include "engine/ui/ControlButton.h"
 #include "kzq/core/Localization.h"
 #include "kzq/core/Random.h"
+#include "kzq/ui/ModalLayer.h"
 #include "kzq/ui/TickDigit.h"
 #include "logic/EventMan.h"
 #include "logic/Game.h"
@@ -20,6 +23,7 @@
 #include "logic/SlotConfig.h"
 #include "support/GameFixture.h"
 #include "support/ViewFixture.h"
+#include "view/LevelUpPopup.h"
 #include "view/SlotScene.h"
 #include "view/bonus/DoubleWinScene.h"
 #include "view/bonus/JigsawBonusLayer.h"
@@ -69,8 +73,10 @@ SlotHarness::~SlotHarness() {
 void SlotHarness::onResultEvent(kzq::WEvent*) {
     const SlotScene* slot = scene();
     if (slot == nullptr || slot->isReelsInMotion()) return;
-    if (slot == lastScene_ && slot->getSpinsStopped() == lastStopSeen_) return;
-    lastScene_ = slot;
+    // A scene's arrival in the tree tells it from a gone one that had the same address.
+    const uint64_t arrival = slot->getOrderOfArrival();
+    if (arrival == lastSceneArrival_ && slot->getSpinsStopped() == lastStopSeen_) return;
+    lastSceneArrival_ = arrival;
     lastStopSeen_ = slot->getSpinsStopped();
     if (lastStopSeen_ == 0) return;  // queued events replayed by a new scene, no spin of its own
     ++stopsChecked_;
@@ -117,10 +123,37 @@ bool SlotHarness::endSideGame() {
     return true;
 }
 
+bool SlotHarness::popupShows() const {
+    engine::Scene* running = tester_->runningScene();
+    if (running == nullptr) return false;
+    auto isPopup = [](const engine::Node* node) { return dynamic_cast<const kzq::ModalLayer*>(node) != nullptr; };
+    const auto& onScene = running->getChildren();
+    if (std::any_of(onScene.begin(), onScene.end(), isPopup)) return true;
+    const SlotScene* slot = scene();
+    return slot != nullptr && std::any_of(slot->getChildren().begin(), slot->getChildren().end(), isPopup);
+}
+
+bool SlotHarness::confirmLevelUp() {
+    engine::Scene* running = tester_->runningScene();
+    if (running == nullptr) return false;
+    LevelUpPopup* popup = nullptr;
+    for (engine::Node* child : running->getChildren()) {
+        if (auto* levelUp = dynamic_cast<LevelUpPopup*>(child)) popup = levelUp;
+    }
+    if (popup == nullptr || popup->getNumberOfRunningActions() > 0 || popup->confirmBtn == nullptr) return false;
+    popup->retain();
+    const engine::Size& size = popup->confirmBtn->getContentSize();
+    tester_->tap(popup->confirmBtn->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    if (popup->getParent() != nullptr) popup->removeFromParent();
+    popup->release();
+    return true;
+}
+
 void SlotHarness::play(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         tester_->step();
         endSideGame();
+        confirmLevelUp();
     }
 }
 
@@ -138,8 +171,8 @@ bool SlotHarness::runUntilStopped(int maxFrames) {
 bool SlotHarness::runUntilSpinEnabled(int maxFrames) {
     for (int frame = 0; frame < maxFrames; ++frame) {
         SlotScene* slot = scene();
-        // Touches wait for a scene change to finish.
-        const bool settled = engine::Director::getInstance()->getRunningTransition() == nullptr;
+        // Touches wait for a scene change to finish and for the popups to go.
+        const bool settled = engine::Director::getInstance()->getRunningTransition() == nullptr && !popupShows();
         if (slot != nullptr && settled && slot->isSpinEnabled() && !slot->isReelsInMotion()) return true;
         play(1);
     }

@@ -49,15 +49,20 @@ public:
     // Frames as the player sees them: a side game that replaced the slot scene
     // (the bonus game, the double-up or the jigsaw game) is ended at once when
     // its scene has come in, paying nothing more, so the game returns to a new
-    // slot scene.
+    // slot scene; a level-up popup is confirmed once it has popped in.
     void play(int frames);
     void playFor(double seconds);
     // Ends the running side game (see play); false when the slot scene runs.
     bool endSideGame();
+    // Taps the confirm button of a level-up popup that has popped in (and takes
+    // the popup away should the tap leave it); whether there was one.
+    bool confirmLevelUp();
+    // Whether a popup (a modal or flash layer) is on the running scene or the slot scene.
+    bool popupShows() const;
     // Frames until the reels stop (at most maxFrames); whether they did.
     bool runUntilStopped(int maxFrames = 3000);
-    // Frames until the scene's spin is enabled with the reels at rest and no
-    // scene change runs (at most maxFrames).
+    // Frames until the scene's spin is enabled with the reels at rest, no scene
+    // change runs and no popup shows (at most maxFrames).
     bool runUntilSpinEnabled(int maxFrames = 3000);
 
     // Every spin's reels checked against Game's grid (reelsShowGrid) at the
@@ -75,7 +80,7 @@ private:
     int stopsChecked_ = 0;
     int64_t eventsQueued_ = 0;
     int lastStopSeen_ = 0;
-    const void* lastScene_ = nullptr;
+    uint64_t lastSceneArrival_ = 0;
     std::vector<std::string> stopFailures_;
 };
 

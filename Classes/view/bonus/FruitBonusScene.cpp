@@ -137,7 +137,7 @@ void FruitBonusScene::openSymbolCallBack(engine::Ref* sender, engine::Control::E
     playEffect(kOpenSound);
 }
 
-void FruitBonusScene::playSymbolAnim(int index, std::function<void()> then, bool chosen) {
+void FruitBonusScene::playSymbolAnim(int index, const std::function<void()>& then, bool chosen) {
     const size_t at = static_cast<size_t>(index);
     lightButtons[at]->setVisible(false);
     engine::Sprite* place = darkSprites[at];
