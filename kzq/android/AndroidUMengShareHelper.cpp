@@ -14,7 +14,7 @@ constexpr const char* kSnapshotName = "/snapshot.jpg";
 // The snapshot's path once saved; "" when it could not be. The old file goes
 // first, so that a failed save leaves nothing the Java side could share.
 std::string saveSnapshot(const engine::Image& image) {
-    const std::string path = AndroidUMengShareHelper::snapshotPath();
+    std::string path = AndroidUMengShareHelper::snapshotPath();
     if (path.empty()) {
         engine::log("error:AndroidUMengShareHelper::share, no temporary directory for the snapshot");
         return std::string();
