@@ -47,6 +47,8 @@ void spinOnto(testsupport::SlotHarness& harness, const PreparedSpin& spin) {
     game->scatterCells = spin.scatterCells;
     game->expCells = spin.expCells;
     game->flameCells.clear();
+    game->setFreeSpin(game->curSlotId, spin.freeSpinsLeft, game->betLevel, game->betLineCount);
+    game->prevFreeSpins = spin.freeSpinsBefore;
     game->jackpotSymbolCell = GridCell(-1, -1);
     game->jigsawSymbolCell = GridCell(-1, -1);
     LogicMan* logic = LogicMan::getInstance();

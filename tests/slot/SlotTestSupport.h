@@ -37,6 +37,9 @@ struct PreparedSpin {
     std::vector<GridCell> expCells;
     int winMultiple = 0;
     int64_t winCoins = 0;
+    // Free spins left before and after the spin.
+    int freeSpinsBefore = 0;
+    int freeSpinsLeft = 0;
     // The result queue, in order (the results to show when empty).
     std::vector<std::string> queue;
 };
