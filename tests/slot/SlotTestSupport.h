@@ -35,6 +35,9 @@ struct PreparedSpin {
     std::map<int, std::vector<int>> bonusLines;
     std::vector<GridCell> scatterCells;
     std::vector<GridCell> expCells;
+    std::vector<GridCell> flameCells;
+    GridCell jackpotCell{-1, -1};
+    GridCell jigsawCell{-1, -1};
     int winMultiple = 0;
     int64_t winCoins = 0;
     // Free spins left before and after the spin.
