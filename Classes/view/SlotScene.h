@@ -442,6 +442,9 @@ private:
     // A node over the cell's symbol with the aura turning behind it, in the
     // overlay; null without a symbol there. It remembers the symbol's id.
     engine::Node* addSymbolFlight(const GridCell& cell, int z);
+    // The letter's flight to its bulb, then `arrived` with the flying node;
+    // false (nothing flies) without a letter on the reels.
+    bool showJackpotSymbolMoveAnim(void (SlotScene::*arrived)(engine::Node*));
     void jackpotSymbolMoveEndCallBack(engine::Node* flight);
     void jackpotCompleteMoveEndCallBack(engine::Node* flight);
     void jackpotCompleteBulbOnCallBack();

@@ -144,13 +144,9 @@ void SlotScene::showFlyCoin(const std::function<void()>& callback) {
 
 // ---- jackpot ----------------------------------------------------------------------------------
 
-void SlotScene::onJackpotSymbol(kzq::WEvent*) {
-    playEffect(kSoundFeature);
+bool SlotScene::showJackpotSymbolMoveAnim(void (SlotScene::*arrived)(engine::Node*)) {
     engine::Node* flight = addSymbolFlight(Game::getInstance()->jackpotSymbolCell, kPopupZOrder);
-    if (flight == nullptr) {
-        nextEvent();
-        return;
-    }
+    if (flight == nullptr) return false;
     const int letter = std::clamp(flight->getUserInt(), 1, SlotGeometry::kJackpotLetters);
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     flight->runAction(engine::Sequence::create(
@@ -160,7 +156,13 @@ void SlotScene::onJackpotSymbol(kzq::WEvent*) {
         engine::Spawn::create(
             engine::MoveTo::create(kFlightLegSeconds, SlotGeometry::get().bulbs[static_cast<size_t>(letter - 1)]),
             engine::ScaleTo::create(kFlightLegSeconds, kFlightSmallScale)),
-        engine::CallFuncN::create([this](engine::Node* node) { jackpotSymbolMoveEndCallBack(node); })));
+        engine::CallFuncN::create([this, arrived](engine::Node* node) { (this->*arrived)(node); })));
+    return true;
+}
+
+void SlotScene::onJackpotSymbol(kzq::WEvent*) {
+    playEffect(kSoundFeature);
+    if (!showJackpotSymbolMoveAnim(&SlotScene::jackpotSymbolMoveEndCallBack)) nextEvent();
 }
 
 void SlotScene::jackpotSymbolMoveEndCallBack(engine::Node* flight) {
@@ -183,21 +185,7 @@ void SlotScene::jackpotSymbolMoveEndCallBack(engine::Node* flight) {
 void SlotScene::onJackpotComplete(kzq::WEvent*) {
     playEffect(kSoundFeature);
     LogicMan::getInstance()->onJackpot();
-    engine::Node* flight = addSymbolFlight(Game::getInstance()->jackpotSymbolCell, kPopupZOrder);
-    if (flight == nullptr) {
-        jackpotCompleteBulbOnCallBack();
-        return;
-    }
-    const int letter = std::clamp(flight->getUserInt(), 1, SlotGeometry::kJackpotLetters);
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    flight->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::MoveTo::create(kFlightLegSeconds, engine::Vec2(win.width / 2, win.height / 2)),
-                              engine::ScaleTo::create(kFlightLegSeconds, kFlightBigScale)),
-        engine::DelayTime::create(kFlightPauseSeconds),
-        engine::Spawn::create(
-            engine::MoveTo::create(kFlightLegSeconds, SlotGeometry::get().bulbs[static_cast<size_t>(letter - 1)]),
-            engine::ScaleTo::create(kFlightLegSeconds, kFlightSmallScale)),
-        engine::CallFuncN::create([this](engine::Node* node) { jackpotCompleteMoveEndCallBack(node); })));
+    if (!showJackpotSymbolMoveAnim(&SlotScene::jackpotCompleteMoveEndCallBack)) jackpotCompleteBulbOnCallBack();
 }
 
 void SlotScene::jackpotCompleteMoveEndCallBack(engine::Node* flight) {
@@ -554,7 +542,12 @@ void SlotScene::showFlameProgress(bool animate, int progress) {
     if (progress < 0) progress = game->flameProgress;
     if (progress == flameShown_) return;
     const int length = ConfigMan::getInstance()->flameLength;
-    auto percentOf = [length](int p) { return p < length ? static_cast<float>(p * 100 / length) : 100.0f; };
+    // Whole percents, as the meter has always counted them.
+    auto percentOf = [length](int p) {
+        if (p >= length) return 100.0f;
+        const int percent = p * 100 / length;
+        return static_cast<float>(percent);
+    };
     const float from = percentOf(flameShown_);
     const float to = percentOf(progress);
     if (animate) {

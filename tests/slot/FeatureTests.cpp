@@ -399,6 +399,7 @@ TEST_F(FeatureTest, TheExplanationsNameTheirTimesAndGoOnWhenConfirmed) {
     EXPECT_EQ(jigsaw->symbol->getTexture()->getPath(), scene->getSlotConfig()->getSymbolImage(kSymbolJigsaw));
     // OK: the popup goes, then the click; the next queued result starts from its exit.
     engine::AudioEngine::getInstance()->clearCalls();
+    flame->retain();  // looked at after it has gone
     scene->addChild(flame, SlotScene::kPopupZOrder);
     harness->tester().advance(0.5);
     EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"audio/jackpot_popup.mp3"}));
@@ -407,6 +408,7 @@ TEST_F(FeatureTest, TheExplanationsNameTheirTimesAndGoOnWhenConfirmed) {
     EXPECT_EQ(flame->getParent(), nullptr);
     EXPECT_EQ(logic->getDelayedEventChecks(), checks + 1);
     EXPECT_EQ(effectsPlayed().back(), "audio/btn_click.mp3");
+    flame->release();
 }
 
 }  // namespace
