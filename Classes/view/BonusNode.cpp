@@ -44,7 +44,8 @@ engine::Node* group() {
 float countdownPercent(int64_t now, int64_t bonusTime, int64_t fill) {
     if (now <= bonusTime) return 0.0f;
     if (now >= bonusTime + fill) return kFull;
-    return static_cast<float>((now - bonusTime) * kWholePercent / fill);
+    const int64_t wholePercent = (now - bonusTime) * kWholePercent / fill;
+    return static_cast<float>(wholePercent);
 }
 
 }  // namespace
