@@ -5,6 +5,7 @@
 
 #include "kzq/android/AdMobInterstitialBridge.h"
 #include "kzq/android/AmazonAdsInterstitialBridge.h"
+#include "kzq/android/AppRaterBridge.h"
 #include "kzq/android/ChartboostBridge.h"
 #include "kzq/android/GoogleIABBridge.h"
 #include "kzq/android/IOBridge.h"
@@ -94,6 +95,19 @@ std::vector<std::string> bridgesNotAtFallback() {
         {"kzq_android_googleiab_consume",
          [] {
              kzq_android_googleiab_consume(kzq::GooglePlayPurchase{});
+             return true;
+         }},
+        {"kzq_android_apprater_ (each)",
+         [] {
+             kzq_android_apprater_init(3, 5, 0.5f, 0.5f, false);
+             kzq_android_apprater_setRateTitle("t");
+             kzq_android_apprater_setRateMsg("m");
+             kzq_android_apprater_setButtonLabel("a", "r", "n");
+             kzq_android_apprater_setRateUrl("u");
+             kzq_android_apprater_setTestNetworkUrl("");
+             kzq_android_apprater_logEvent(false);
+             kzq_android_apprater_checkPrompt();
+             kzq_android_apprater_enablePreviewMode();
              return true;
          }},
         {"kzq_android_umeng_init",
