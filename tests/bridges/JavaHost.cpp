@@ -95,10 +95,12 @@ std::vector<std::string> storeConsumedOrders() {
     return stringsOf(consumed, consumed.callObject());
 }
 
+void clearRecordedCalls() { engine::JniStaticMethod(kRecorder, "clear", "()V").callVoid(); }
+
 void BridgeTest::SetUp() {
     ASSERT_NE(kJvm, nullptr);
     engine::JniStaticMethod(kDevice, "reset", "()V").callVoid();
-    engine::JniStaticMethod(kRecorder, "clear", "()V").callVoid();
+    clearRecordedCalls();
 }
 
 }  // namespace bridgetests
