@@ -171,7 +171,9 @@ int LogicMan::startSpin() {
     if (game->jigsawSymbolCell.first >= 0) {
         if (game->jigsawPieces == 0) {
             if (game->jigsawMap.size() != static_cast<size_t>(Game::kJigsawPieces)) initJigsawMap();
-            // Fisher-Yates through the shared generator, one word per step.
+            // Fisher-Yates through the shared generator, one word per step,
+            // drawn as part of the spin's outcome.
+            const kzq::Random::OutcomeScope outcome;
             for (size_t i = game->jigsawMap.size() - 1; i > 0; --i) {
                 const size_t j = kzq::Random::i32RandomUniform(static_cast<uint32_t>(i));
                 std::swap(game->jigsawMap[i], game->jigsawMap[j]);

@@ -85,6 +85,9 @@ public:
     // ".bad-" and the time) and the player starts new; false then. First removes
     // the temporary files that killed saves left beside it.
     bool loadData();
+    // Whether the last loadData found a save file it could not read, so that a
+    // new player started.
+    bool saveFileUnreadable() const { return saveFileUnreadable_; }
     // Writes the save file (atomically) before it returns, after a periodic
     // save being written and instead of one still waiting; false, with an
     // "error:" line, when it was not written. Going to the background, quitting
@@ -279,6 +282,7 @@ private:
     // Set when an unreadable save file could not be moved aside: it is never
     // written over.
     bool saveBlocked_ = false;
+    bool saveFileUnreadable_ = false;
     // Writes the periodic saves; made on first use.
     std::unique_ptr<kzq::BackgroundSaver> saver_;
     kzq::BackgroundSaver& saver();

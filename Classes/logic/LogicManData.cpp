@@ -85,6 +85,7 @@ void LogicMan::initData() {
 }
 
 bool LogicMan::loadData() {
+    saveFileUnreadable_ = false;
     const std::string& path = getDataPath();
     if (path.empty()) {
         engine::log("error:LogicMan::loadData, no documents directory; starting as a new player");
@@ -103,6 +104,7 @@ bool LogicMan::loadData() {
         return true;
     }
     // Never write over a player's file that cannot be read: keep it aside.
+    saveFileUnreadable_ = true;
     const std::string aside = asideName(path);
     if (std::rename(path.c_str(), aside.c_str()) == 0) {
         engine::log("error:LogicMan::loadData, save file %s cannot be read; moved to %s, starting as a new player",

@@ -1,6 +1,10 @@
 #include "bridges/JavaHost.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/JniStaticMethod.h"
+#include "kzq/core/WEventDispatchQueue.h"
 #include "support/TestJvm.h"
 
 namespace bridgetests {
@@ -96,6 +100,16 @@ std::vector<std::string> storeConsumedOrders() {
 }
 
 void clearRecordedCalls() { engine::JniStaticMethod(kRecorder, "clear", "()V").callVoid(); }
+
+bool drainUntil(const std::function<bool()>& done, std::chrono::milliseconds wait) {
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        kzq::WEventDispatchQueue::getInstance().update(0.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 void BridgeTest::SetUp() {
     ASSERT_NE(kJvm, nullptr);

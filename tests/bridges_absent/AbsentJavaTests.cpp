@@ -13,6 +13,8 @@
 #include "kzq/core/Thread.h"
 #include "kzq/core/WEventDispatchQueue.h"
 #include "kzq/platform/GooglePlayPurchaseHelper.h"
+#include "kzq/platform/RateHelper.h"
+#include "kzq/platform/UMengShareHelper.h"
 #include "support/BridgeFallbacks.h"
 #include "support/TestJvm.h"
 
@@ -34,10 +36,18 @@ TEST(AbsentJava, EveryBridgeFallsBackSilently) {
                              kzq::kEventTypeGooglePlayFinishPurchase, kzq::kEventTypeGooglePlayFinishConsume}) {
         billing->addEventListener(type, &answers, [&answers](kzq::WEvent* event) { answers.push_back(event->type); });
     }
+    const auto note = [&answers](kzq::WEvent* event) { answers.push_back(event->type); };
+    for (const char* type : {kzq::kEventTypeRateConnectMarketFailed, kzq::kEventTypeRateDidAttemptToRateApp,
+                             kzq::kEventTypeRateDidDeclineToRateApp, kzq::kEventTypeRateDidRequestReminderToRateApp}) {
+        kzq::RateHelper::getInstance()->addEventListener(type, &answers, note);
+    }
+    kzq::UMengShareHelper::getInstance()->addEventListener(kzq::kEventTypeShareSuccess, &answers, note);
     EXPECT_THAT(testsupport::bridgesNotAtFallback(), IsEmpty());
     kzq::WEventDispatchQueue::getInstance().update(0.0f);
     EXPECT_THAT(answers, IsEmpty());  // a service without its Java class never answers
     billing->removeAllForListener(&answers);
+    kzq::RateHelper::getInstance()->removeAllForListener(&answers);
+    kzq::UMengShareHelper::getInstance()->removeAllForListener(&answers);
     EXPECT_THAT(log.lines(), IsEmpty());
     JNIEnv* env = engine::JniHelper::getEnv();
     ASSERT_NE(env, nullptr);

@@ -5,16 +5,19 @@
 
 #include "kzq/android/AdMobInterstitialBridge.h"
 #include "kzq/android/AmazonAdsInterstitialBridge.h"
+#include "kzq/android/AppRaterBridge.h"
 #include "kzq/android/AppsFlyerBridge.h"
 #include "kzq/android/ChartboostBridge.h"
 #include "kzq/android/FacebookAnalyticsBridge.h"
 #include "kzq/android/FlurryBridge.h"
 #include "kzq/android/GoogleIABBridge.h"
 #include "kzq/android/IOBridge.h"
+#include "kzq/android/LocalNotificationBridge.h"
 #include "kzq/android/MailBridge.h"
 #include "kzq/android/MoPubInterstitialBridge.h"
 #include "kzq/android/QuitDialogBridge.h"
 #include "kzq/android/TalkingDataBridge.h"
+#include "kzq/android/UMengShareBridge.h"
 #include "kzq/android/UtilsBridge.h"
 #include "kzq/platform/GooglePlayPurchase.h"
 
@@ -96,6 +99,38 @@ std::vector<std::string> bridgesNotAtFallback() {
         {"kzq_android_googleiab_consume",
          [] {
              kzq_android_googleiab_consume(kzq::GooglePlayPurchase{});
+             return true;
+         }},
+        {"kzq_android_apprater_ (each)",
+         [] {
+             kzq_android_apprater_init(3, 5, 0.5f, 0.5f, false);
+             kzq_android_apprater_setRateTitle("t");
+             kzq_android_apprater_setRateMsg("m");
+             kzq_android_apprater_setButtonLabel("a", "r", "n");
+             kzq_android_apprater_setRateUrl("u");
+             kzq_android_apprater_setTestNetworkUrl("");
+             kzq_android_apprater_logEvent(false);
+             kzq_android_apprater_checkPrompt();
+             kzq_android_apprater_enablePreviewMode();
+             return true;
+         }},
+        {"kzq_android_umeng_init",
+         [] {
+             return !kzq_android_umeng_init("key", {1}, {{1, "id"}});
+         }},
+        {"kzq_android_umeng_share",
+         [] {
+             kzq_android_umeng_share("nocoin", "text", "url", "");
+             return true;
+         }},
+        {"kzq_android_localnotif_scheduleNotification",
+         [] {
+             kzq_android_localnotif_scheduleNotification(1, 0, "a", "b", "c", 1800);
+             return true;
+         }},
+        {"kzq_android_localnotif_cancelAllNotifications",
+         [] {
+             kzq_android_localnotif_cancelAllNotifications();
              return true;
          }},
         // Ad networks: no answer follows, which the caller sees.
