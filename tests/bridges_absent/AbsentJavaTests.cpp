@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/JniHelper.h"
@@ -13,6 +14,7 @@
 #include "kzq/core/Thread.h"
 #include "kzq/core/WEventDispatchQueue.h"
 #include "kzq/platform/GooglePlayPurchaseHelper.h"
+#include "kzq/platform/MOLPurchaseHelper.h"
 #include "support/BridgeFallbacks.h"
 #include "support/TestJvm.h"
 
@@ -34,10 +36,17 @@ TEST(AbsentJava, EveryBridgeFallsBackSilently) {
                              kzq::kEventTypeGooglePlayFinishPurchase, kzq::kEventTypeGooglePlayFinishConsume}) {
         billing->addEventListener(type, &answers, [&answers](kzq::WEvent* event) { answers.push_back(event->type); });
     }
+    const std::pair<kzq::WEventDispatcher*, const char*> payments[] = {
+        {kzq::MOLPurchaseHelper::getInstance(), kzq::kEventTypeMOLOnFinishPay},
+    };
+    for (const auto& [front, type] : payments) {
+        front->addEventListener(type, &answers, [&answers](kzq::WEvent* event) { answers.push_back(event->type); });
+    }
     EXPECT_THAT(testsupport::bridgesNotAtFallback(), IsEmpty());
     kzq::WEventDispatchQueue::getInstance().update(0.0f);
     EXPECT_THAT(answers, IsEmpty());  // a service without its Java class never answers
     billing->removeAllForListener(&answers);
+    for (const auto& payment : payments) payment.first->removeAllForListener(&answers);
     EXPECT_THAT(log.lines(), IsEmpty());
     JNIEnv* env = engine::JniHelper::getEnv();
     ASSERT_NE(env, nullptr);

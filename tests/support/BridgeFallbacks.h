@@ -1,4 +1,4 @@
-// Calls every Java bridge of the device utilities, mail, quit dialog and billing and tells
+// Calls every Java bridge of the device utilities, mail, quit dialog and payments and tells
 // which did not give its fallback, for tests run without the app's Java side.
 #pragma once
 
