@@ -82,11 +82,16 @@ public:
     void initData();
     // The save file into Game, TaskMan and NotificationMan; a new player when
     // there is none. A file that cannot be read is moved aside (its name gets
-    // ".bad-" and the time) and the player starts new; false then.
+    // ".bad-" and the time) and the player starts new; false then. First removes
+    // the temporary files that killed saves left beside it.
     bool loadData();
+    // Whether the last loadData found a save file it could not read, so that a
+    // new player started.
+    bool saveFileUnreadable() const { return saveFileUnreadable_; }
     // Writes the save file (atomically) before it returns, after a periodic
-    // save being written and instead of one still waiting; false when it was
-    // not written. Going to the background, quitting and purchases use it.
+    // save being written and instead of one still waiting; false, with an
+    // "error:" line, when it was not written. Going to the background, quitting
+    // and purchases use it.
     bool saveData();
     // Blocks until the periodic saves handed to the background writer are on
     // disk (tests, tools).
@@ -187,8 +192,10 @@ public:
     // "/quorvane_", the channel's app word and store word, "_", the client
     // version and "/api.php".
     std::string getLogicServerUrl(const std::string& logicServer) const;
-    // Whether a gateway's "logicServer" may be used: an http or https URL with
-    // a host and no spaces, control or non-ASCII characters.
+    // Whether a gateway's "logicServer" may be used: a bare host with an
+    // optional port and path (used as plain HTTP), or the same behind "http://"
+    // or "https://"; no other scheme, no empty host, no spaces, control or
+    // non-ASCII characters.
     static bool isValidLogicServer(const std::string& logicServer);
     // The version popup's update button: the app's store page.
     void updateVersionOnSuggestion();
@@ -275,6 +282,7 @@ private:
     // Set when an unreadable save file could not be moved aside: it is never
     // written over.
     bool saveBlocked_ = false;
+    bool saveFileUnreadable_ = false;
     // Writes the periodic saves; made on first use.
     std::unique_ptr<kzq::BackgroundSaver> saver_;
     kzq::BackgroundSaver& saver();

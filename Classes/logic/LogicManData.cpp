@@ -85,12 +85,15 @@ void LogicMan::initData() {
 }
 
 bool LogicMan::loadData() {
+    saveFileUnreadable_ = false;
     const std::string& path = getDataPath();
     if (path.empty()) {
         engine::log("error:LogicMan::loadData, no documents directory; starting as a new player");
         initData();
         return false;
     }
+    // Temporary files of saves that were killed: never read, only in the way.
+    CommonUtils::removeStaleTempFiles(path);
     if (!CommonUtils::isFileExist(path)) {
         initData();
         return true;
@@ -101,6 +104,7 @@ bool LogicMan::loadData() {
         return true;
     }
     // Never write over a player's file that cannot be read: keep it aside.
+    saveFileUnreadable_ = true;
     const std::string aside = asideName(path);
     if (std::rename(path.c_str(), aside.c_str()) == 0) {
         engine::log("error:LogicMan::loadData, save file %s cannot be read; moved to %s, starting as a new player",
@@ -125,8 +129,15 @@ bool LogicMan::saveData() {
     const std::string& path = getDataPath();
     if (path.empty() || saveBlocked_) return false;
     std::string bytes;
-    if (!encodeSaveRecord(bytes)) return false;
-    return saver().saveNow(path, bytes, saveEnvelope());
+    if (!encodeSaveRecord(bytes)) {
+        engine::log("error:LogicMan::saveData, the record cannot be encoded; not saved");
+        return false;
+    }
+    if (!saver().saveNow(path, bytes, saveEnvelope())) {
+        engine::log("error:LogicMan::saveData, save failed, path=%s", path.c_str());
+        return false;
+    }
+    return true;
 }
 
 void LogicMan::periodSaveData(float dt) {

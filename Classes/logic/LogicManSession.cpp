@@ -1,5 +1,6 @@
 // The server session: the gateway's and the logic server's replies, the server
 // errors, the version check and the poll timers.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -59,6 +60,31 @@ const char* storeWord(int releasePlatform) {
     }
 }
 
+constexpr const char* kSchemeChars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.";
+constexpr const char* kHostChars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._";
+constexpr long kMaxPort = 65535;
+
+// "host" or "host:port": a name or IPv4 address of letters, digits, "-", "."
+// and "_", or an IPv6 address in brackets; the port 1 to 65535.
+bool isHostAndPort(const std::string& authority) {
+    size_t hostEnd = 0;
+    if (!authority.empty() && authority[0] == '[') {
+        hostEnd = authority.find(']');
+        if (hostEnd == std::string::npos || hostEnd == 1) return false;
+        if (authority.find_first_not_of("0123456789abcdefABCDEF:.", 1) != hostEnd) return false;
+        ++hostEnd;
+    } else {
+        hostEnd = std::min(authority.find_first_not_of(kHostChars), authority.size());
+        if (hostEnd == 0) return false;
+    }
+    if (hostEnd == authority.size()) return true;
+    if (authority[hostEnd] != ':') return false;
+    const std::string port = authority.substr(hostEnd + 1);
+    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return false;
+    const long number = std::strtol(port.c_str(), nullptr, 10);
+    return number >= 1 && number <= kMaxPort;
+}
+
 bool startsWithNoCase(const std::string& text, const char* prefix) {
     size_t i = 0;
     for (; prefix[i] != '\0'; ++i) {
@@ -98,23 +124,21 @@ void LogicMan::exitProcess(int status) {
 }
 
 bool LogicMan::isValidLogicServer(const std::string& logicServer) {
-    size_t host = 0;
-    if (startsWithNoCase(logicServer, "https://")) {
-        host = 8;
-    } else if (startsWithNoCase(logicServer, "http://")) {
-        host = 7;
-    } else {
-        return false;
-    }
-    if (host >= logicServer.size() || logicServer[host] == '/' || logicServer[host] == '?' ||
-        logicServer[host] == '#') {
-        return false;
-    }
     for (const char c : logicServer) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte <= 0x20 || byte >= 0x7F) return false;
     }
-    return true;
+    // "scheme://" only when the text opens with a scheme's characters; a bare
+    // "host:port/path" has none and is used as plain HTTP.
+    size_t start = 0;
+    const size_t separator = logicServer.find("://");
+    const size_t schemeEnd = logicServer.find_first_not_of(kSchemeChars);
+    if (separator != std::string::npos && separator == schemeEnd && separator > 0) {
+        if (!startsWithNoCase(logicServer, "http://") && !startsWithNoCase(logicServer, "https://")) return false;
+        start = separator + 3;
+    }
+    const size_t authorityEnd = std::min(logicServer.find_first_of("/?#", start), logicServer.size());
+    return isHostAndPort(logicServer.substr(start, authorityEnd - start));
 }
 
 std::string LogicMan::getLogicServerUrl(const std::string& logicServer) const {

@@ -99,6 +99,22 @@ bool everyListDrawable(const std::vector<std::vector<uint32_t>>& lists) {
     return std::all_of(lists.begin(), lists.end(), weightsDrawable);
 }
 
+// Bets per line, from bet level 1 up: at least one, each above 0, never lower
+// than the one before (the bet fitting searches them by halving).
+bool betsUsable(const std::vector<int32_t>& bets) {
+    return !bets.empty() && bets.front() > 0 && std::is_sorted(bets.begin(), bets.end());
+}
+
+// The player level that unlocks each bet level, never lower than the one before.
+bool requiredLevelsUsable(const std::vector<int32_t>& levels) {
+    return !levels.empty() && std::is_sorted(levels.begin(), levels.end());
+}
+
+// Experience for each level: a player levels up through every entry, each above 0.
+bool levelExpsUsable(const std::vector<int64_t>& exps) {
+    return !exps.empty() && std::all_of(exps.begin(), exps.end(), [](int64_t e) { return e > 0; });
+}
+
 bool noNegativeEntry(const std::vector<int32_t>& values) {
     return std::all_of(values.begin(), values.end(), [](int32_t v) { return v >= 0; });
 }
@@ -197,6 +213,20 @@ std::vector<std::string> TuningCheck::repair(ServerConfig& config, const ServerC
                   &ServerConfig::symbolProbGroups, "has more groups than slotSymbolProbs");
     check.require(config.slotSymbolProbs.size() >= config.symbolProbGroups.size(), "slotSymbolProbs",
                   &ServerConfig::slotSymbolProbs, "has fewer groups than symbolProbGroups");
+    check.require(levelExpsUsable(config.levelExps), "levelExps", &ServerConfig::levelExps,
+                  "is empty or holds a level needing no experience");
+    check.require(betsUsable(config.betLevels), "betLevels", &ServerConfig::betLevels,
+                  "is empty, holds a bet of 0 or less or a bet below the one before");
+    check.require(requiredLevelsUsable(config.betLevelRequiredLevels), "betLevelRequiredLevels",
+                  &ServerConfig::betLevelRequiredLevels, "is empty or holds a level below the one before");
+    // Every bet level a player may reach has a bet: the two tables go together.
+    const bool betSizesMatch = config.betLevels.size() == config.betLevelRequiredLevels.size();
+    check.require(betSizesMatch, "betLevels", &ServerConfig::betLevels,
+                  "does not have one bet for each of betLevelRequiredLevels");
+    check.require(betSizesMatch, "betLevelRequiredLevels", &ServerConfig::betLevelRequiredLevels,
+                  "does not have one level for each of betLevels");
+    check.require(weightsDrawable(config.expSymbolProbs), "expSymbolProbs", &ServerConfig::expSymbolProbs,
+                  "is empty, all 0 or sums beyond 32 bits");
     check.require(noNegativeValue(config.levelBonusInterval), "levelBonusInterval", &ServerConfig::levelBonusInterval,
                   "holds a negative interval");
     check.require(noNegativeValue(config.levelBonusCollectableInterval), "levelBonusCollectableInterval",

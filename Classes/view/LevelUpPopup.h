@@ -9,6 +9,7 @@
 
 namespace engine {
 class ControlButton;
+class RenderTexture;
 class Label;
 class Sprite;
 }  // namespace engine
@@ -21,6 +22,7 @@ public:
     // A new view with every member null (the loader's node factory); null on failure.
     static LevelUpPopup* create();
     LevelUpPopup();
+    ~LevelUpPopup() override;
 
     // Keeps the level-up's three values and shows the new level's reward coins.
     void setParam(bool slotsUnlocked, int oldLevel, int newLevel);
@@ -47,8 +49,31 @@ public:
     int oldLevel = 0;
     int newLevel = 0;
 
+    // Whether the card has turned over to the unlocked machine.
+    bool isTurned() const { return turned_; }
+    // The new level's digits on the card (null before the entrance and after the turn).
+    engine::Node* getLevelDigits() const { return levelDigits_; }
+
+    // After the dim and pop-in: the level's digits, the turning glow, the level-up sound.
+    void onEnterTransitionDidFinish() override;
+    // However it goes, the game core plays its next queued event.
+    void onExit() override;
+
 protected:
+    // The texts; the share button hidden and the OK button moved to the middle.
     void onLoaded() override;
+
+private:
+    // Half-way through the turn: the reward goes, the unlocked machine shows.
+    void turnOver();
+    // The snapshot taken for sharing, shared a moment later.
+    void shareStep(float dt);
+
+    engine::Node* levelDigits_ = nullptr;  // child of bg
+    bool turned_ = false;
+    bool entered_ = false;
+    // Held while a share waits; null otherwise.
+    engine::RenderTexture* snapshot_ = nullptr;
 };
 
 class LevelUpPopupLoader : public ViewLoader<LevelUpPopupLoader, LevelUpPopup> {};

@@ -2,6 +2,8 @@
 // current multiplier, its price and the selection mark.
 #pragma once
 
+#include <string>
+
 #include "engine/nodes/Node.h"
 #include "engine/reader/NodeLoader.h"
 #include "view/ViewBinder.h"
@@ -21,6 +23,13 @@ public:
     // A new view with every member null (the loader's node factory); null on failure.
     static ShopItem* create();
     ShopItem();
+
+    // Fills the row: the button's user number becomes index; the price shows after
+    // its currency and a space when there is one; an empty multiplier hides its group.
+    void setData(int index, const std::string& originCoins, const std::string& discount, const std::string& coins,
+                 const std::string& price, const std::string& currency, const std::string& multiplier);
+    // Shows the row selected or not.
+    void setCheck(bool checked);
 
     // Members, held while bound.
     engine::Node* multiplyNode = nullptr;

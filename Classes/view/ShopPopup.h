@@ -2,6 +2,9 @@
 // row and buys its package.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/ui/Control.h"
 #include "kzq/ui/ModalLayer.h"
 #include "view/ViewBinder.h"
@@ -11,6 +14,8 @@ namespace engine {
 class ControlButton;
 class Label;
 }  // namespace engine
+
+class ShopItem;
 
 namespace kzq {
 class ShopMan;
@@ -30,6 +35,13 @@ public:
     static ShopPopup* createPopup(kzq::ShopMan* shop);
     // The shop it was built for (not owned).
     kzq::ShopMan* getShop() const { return shop_; }
+    // The rows, one per product in the shop's order, and the one selected.
+    const std::vector<ShopItem*>& getItems() const { return items_; }
+    int getSelectedIndex() const { return selectedIndex_; }
+
+    // The text of the coin bonus multiplier of a percent: empty up to 100 (no bonus),
+    // else "×2", "×1.5", "×1.25".
+    static std::string multiplierText(int percent);
 
     // "buyBtnCallBack": buys the selected package through the shop manager.
     void buyBtnCallBack(engine::Ref* sender, engine::Control::EventType event);
@@ -46,11 +58,18 @@ public:
     engine::ControlButton* closeBtn = nullptr;
 
 private:
+    // One row per product with its texts, the first row selected, the captions.
     void initUI();
 
     kzq::ShopMan* shop_ = nullptr;
+    std::vector<ShopItem*> items_;  // children
+    // The product of each row, by id: a purchase looks it up in the shop's list of the
+    // moment, which the server may have replaced since.
+    std::vector<std::string> productIds_;
+    int selectedIndex_ = 0;
 
 protected:
+    // The first row is the one selected.
     void onLoaded() override;
 };
 

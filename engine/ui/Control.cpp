@@ -54,7 +54,10 @@ void Control::sendActionsForControlEvents(EventType events) {
         const std::vector<Binding> bindings = bindings_;
         for (const Binding& binding : bindings) {
             if ((binding.events & bit) && stillBound(binding.target, binding.key, bit)) {
+                // So is its target: a popup may remove itself, then read its own members.
+                if (binding.target != nullptr) binding.target->retain();
                 binding.handler(this, static_cast<EventType>(bit));
+                if (binding.target != nullptr) binding.target->release();
             }
         }
     }

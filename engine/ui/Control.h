@@ -35,7 +35,8 @@ public:
 
     // Registers a member of a target for the events given. Registering the same
     // target and member again adds the events. The target is not retained: remove it
-    // before it dies (removeAllTargetsFor).
+    // before it dies (removeAllTargetsFor). While its handler runs, the target (like
+    // the control) stays alive, even when the handler removes it from its parent.
     template <class T>
     void addTargetWithActionForControlEvents(T* target, void (T::*action)(Ref*, EventType), EventType events) {
         addHandlerForControlEvents(

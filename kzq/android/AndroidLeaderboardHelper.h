@@ -20,7 +20,17 @@ public:
         (void)category;
         (void)score;
     }
+    void reportAchievement(const std::string& id, float percent) {
+        (void)id;
+        (void)percent;
+    }
+    void resetAchievements() {}
     void showLeaderboard() {}
+    void showLeaderboardWithCategory(const std::string& category, int scope) {
+        (void)category;
+        (void)scope;
+    }
+    void showAchievements() {}
 };
 
 }  // namespace kzq

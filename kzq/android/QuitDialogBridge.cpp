@@ -1,6 +1,7 @@
 #include "kzq/android/QuitDialogBridge.h"
 
 #include "engine/JniStaticMethod.h"
+#include "kzq/android/QuitDialogEventMan.h"
 
 namespace {
 constexpr const char* kQuitDialogClass = "kzq/utils/QuitDialog";
@@ -14,3 +15,13 @@ void kzq_android_quitdialog_init(const std::string& title, const std::string& me
 }
 
 void kzq_android_quitdialog_show() { engine::JniStaticMethod(kQuitDialogClass, "show", "()V").callVoid(); }
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_kzq_utils_QuitDialog_applicationWillQuit(JNIEnv* env, jclass type) {
+    (void)env;
+    (void)type;
+    QuitDialogEventMan::getInstance()->dispatchEvent(kEventTypeApplicationWillQuit);
+}
+
+}  // extern "C"

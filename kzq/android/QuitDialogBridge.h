@@ -2,6 +2,8 @@
 // dialog. Both calls are skipped silently when the class or method is missing.
 #pragma once
 
+#include <jni.h>
+
 #include <string>
 
 // Gives the dialog its title, message, button texts and flag.
@@ -9,3 +11,10 @@ void kzq_android_quitdialog_init(const std::string& title, const std::string& me
                                  const std::string& cancel, bool flag);
 // Shows the dialog.
 void kzq_android_quitdialog_show();
+
+extern "C" {
+// Native of "kzq/utils/QuitDialog": the player confirmed; dispatches
+// kEventTypeApplicationWillQuit on QuitDialogEventMan and returns once the game
+// thread has handled it.
+JNIEXPORT void JNICALL Java_kzq_utils_QuitDialog_applicationWillQuit(JNIEnv* env, jclass type);
+}

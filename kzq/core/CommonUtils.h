@@ -39,8 +39,9 @@ public:
     // old file or the new one, never a mix. False on any error: the old file
     // stays, unless only the closing sync of the folder failed after the rename.
     static bool writeFile(const std::string& path, const std::string& data);
-    // data = the whole file; false with data untouched when it cannot be read.
-    static bool readFile(const std::string& path, std::string& data);
+    // data = the whole file; false with data untouched when it cannot be read
+    // or (maxBytes 0 or more) holds more than maxBytes bytes, which are then not read.
+    static bool readFile(const std::string& path, std::string& data, int64_t maxBytes = -1);
     // The whole file in a new[] array (caller delete[]s it), its length in size;
     // null on failure. An empty file gives a non-null array and size 0.
     static unsigned char* readFile(const std::string& path, int64_t& size);
@@ -52,6 +53,10 @@ public:
     static unsigned char* preadFile(const std::string& path, int64_t offset, int64_t len, int64_t& outLen);
     // Removes the file; true when unlink succeeded.
     static bool rmFile(const std::string& path);
+    // Removes the hidden temporary files that writeFile of path leaves beside it
+    // when the writing process is killed (".<name>.<pid>.<n>.tmp"), except those
+    // of this process, which may be in flight. Returns how many were removed.
+    static int removeStaleTempFiles(const std::string& path);
 
     // --- strings ---
 
@@ -103,7 +108,11 @@ public:
     // touching the file when encoding fails.
     static bool saveDataToFile(const std::string& path, const std::string& data, const std::string& key,
                                unsigned char offset, unsigned char mask, bool compress);
+    // The largest stored file loadDataFromFile reads: far beyond any save,
+    // user-default or channel file.
+    static constexpr int64_t kMaxStoredFileBytes = int64_t{16} << 20;
     // out = the payload stored at path; false with out unchanged on any failure.
+    // A file over kMaxStoredFileBytes is refused unread, with an "error:" line.
     static bool loadDataFromFile(const std::string& path, std::string& out, const std::string& key,
                                  unsigned char offset, unsigned char mask, bool compress);
     // (The two record forms live in CommonUtilsObjects.cpp.)

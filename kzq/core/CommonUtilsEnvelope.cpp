@@ -1,5 +1,6 @@
 // The file envelope of CommonUtils: payload + MD5, optionally raw-deflated,
 // enciphered with Crypt, and its save to and load from files.
+#include "engine/Log.h"
 #include "kzq/core/CommonUtils.h"
 #include "kzq/core/Crypt.h"
 #include "kzq/core/MD5.h"
@@ -62,8 +63,14 @@ bool CommonUtils::saveDataToFile(const std::string& path, const std::string& dat
 
 bool CommonUtils::loadDataFromFile(const std::string& path, std::string& out, const std::string& key,
                                    unsigned char offset, unsigned char mask, bool compress) {
+    const int64_t size = getFileSize(path);
+    if (size > kMaxStoredFileBytes) {
+        engine::log("error:CommonUtils::loadDataFromFile, file too large, path=%s, size=%lld", path.c_str(),
+                    static_cast<long long>(size));
+        return false;
+    }
     std::string stored;
-    if (!readFile(path, stored)) return false;
+    if (!readFile(path, stored, kMaxStoredFileBytes)) return false;
     if (!decodeData(stored, key, offset, mask, compress)) return false;
     out.swap(stored);
     return true;

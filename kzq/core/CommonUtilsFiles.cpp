@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 #include "kzq/core/CommonUtils.h"
 #include "kzq/core/StringFormat.h"
@@ -107,6 +108,32 @@ bool syncDirectory(const std::string& dir) {
     return guard.close();
 }
 
+// The folder (with its "/", empty for none) and the name of path.
+void splitFolder(const std::string& path, std::string& dir, std::string& name) {
+    const size_t slash = path.rfind('/');
+    dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The pid of a temporary name ".<stem>.<pid>.<n>.tmp" for this stem; -1 when
+// the name is not one.
+long tempNamePid(const std::string& entry, const std::string& stem) {
+    const std::string head = "." + stem + ".";
+    const std::string tail = ".tmp";
+    if (entry.size() <= head.size() + tail.size() || entry.compare(0, head.size(), head) != 0 ||
+        entry.compare(entry.size() - tail.size(), tail.size(), tail) != 0) {
+        return -1;
+    }
+    const std::string middle = entry.substr(head.size(), entry.size() - head.size() - tail.size());
+    const size_t dot = middle.find('.');
+    if (dot == 0 || dot == std::string::npos || dot + 1 == middle.size()) return -1;
+    const std::string pid = middle.substr(0, dot);
+    const std::string counter = middle.substr(dot + 1);
+    const auto digitsOnly = [](const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; };
+    if (!digitsOnly(pid) || !digitsOnly(counter) || pid.size() > 18) return -1;
+    return std::stol(pid);
+}
+
 // Opens a fresh hidden file next to the target: ".<name>.<pid>.<n>.tmp". The
 // leading dot keeps it out of directory walks; it is never read by name.
 int openTempBeside(const std::string& dir, const std::string& name, std::string& tempPath) {
@@ -121,9 +148,9 @@ int openTempBeside(const std::string& dir, const std::string& name, std::string&
 }
 
 bool writeTempAndRename(const std::string& path, const std::string& data) {
-    const size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string dir;
+    std::string name;
+    splitFolder(path, dir, name);
     if (name.empty()) return false;
 
     std::string tempPath;
@@ -229,11 +256,11 @@ bool CommonUtils::writeFile(const std::string& path, const std::string& data) {
     return writeTempAndRename(path, data);
 }
 
-bool CommonUtils::readFile(const std::string& path, std::string& data) {
+bool CommonUtils::readFile(const std::string& path, std::string& data, int64_t maxBytes) {
     FilePtr file(std::fopen(path.c_str(), "rb"));
     if (!file) return false;
     const int64_t size = sizeOfOpenFile(file.get());
-    if (size < 0) return false;
+    if (size < 0 || (maxBytes >= 0 && size > maxBytes)) return false;
     try {
         std::string bytes(static_cast<size_t>(size), '\0');
         if (!readFully(file.get(), reinterpret_cast<unsigned char*>(&bytes[0]), size)) return false;
@@ -280,5 +307,27 @@ unsigned char* CommonUtils::preadFile(const std::string& path, int64_t offset, i
 }
 
 bool CommonUtils::rmFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+int CommonUtils::removeStaleTempFiles(const std::string& path) {
+    std::string dir;
+    std::string name;
+    splitFolder(path, dir, name);
+    if (name.empty()) return 0;
+    const std::string stem = name.substr(0, kMaxTempStemChars);
+    DIR* listing = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (listing == nullptr) return 0;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(listing)) {
+        const long pid = tempNamePid(entry->d_name, stem);
+        if (pid >= 0 && pid != static_cast<long>(::getpid())) stale.push_back(dir + entry->d_name);
+    }
+    ::closedir(listing);
+    int removed = 0;
+    for (const std::string& temp : stale) {
+        struct stat st {};
+        if (::lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(temp.c_str()) == 0) ++removed;
+    }
+    return removed;
+}
 
 }  // namespace kzq

@@ -1,6 +1,7 @@
 #include "kzq/core/FileMap.h"
 
 #include <algorithm>
+#include <charconv>
 #include <sstream>
 
 #include "engine/FileUtils.h"
@@ -27,6 +28,20 @@ std::string withTrailingSlash(std::string folder) {
 std::string nameAfterLastSlash(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// One whole decimal token into value; false, value untouched, when the token is
+// missing, not entirely a number or out of the field's range.
+template <typename T>
+bool readNumber(std::istream& tokens, T& value) {
+    std::string token;
+    if (!(tokens >> token)) return false;
+    T parsed{};
+    const char* end = token.data() + token.size();
+    const auto [stop, error] = std::from_chars(token.data(), end, parsed);
+    if (error != std::errc() || stop != end) return false;
+    value = parsed;
+    return true;
 }
 
 void xorLeadingBytes(std::string& bytes) {
@@ -102,7 +117,10 @@ bool FileMap::parseMetaFile(const std::string& text, Map& map) {
         FileInfo& info = map[logicalPath];
         // Each token read in turn; a missing or unreadable one leaves it and
         // every later field as they were.
-        tokens >> info.dir >> info.mappedName >> info.size >> info.cryptType >> info.compressed;
+        if (!(tokens >> info.dir) || !(tokens >> info.mappedName) || !readNumber(tokens, info.size) ||
+            !readNumber(tokens, info.cryptType) || !readNumber(tokens, info.compressed)) {
+            continue;
+        }
         std::string digest;
         if (tokens >> digest) info.digest = digest;
     }

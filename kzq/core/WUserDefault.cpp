@@ -80,6 +80,11 @@ void WUserDefault::put(const std::string& key, const std::string& value) {
 void WUserDefault::readData() {
     entries_.clear();
     const std::string& internal = internalFilePath();
+    // Temporary files of saves that were killed: never read, only in the way.
+    if (!internal.empty()) CommonUtils::removeStaleTempFiles(internal);
+    if (!externalFilePath().empty() && AndroidUtils::isExternalWritable()) {
+        CommonUtils::removeStaleTempFiles(externalFilePath());
+    }
     const bool internalExists = !internal.empty() && CommonUtils::isFileExist(internal);
     if (internalExists && loadFrom(internal)) return;
     if (internalExists) engine::log("error:WUserDefault::readData, damaged file, path=%s", internal.c_str());
@@ -96,8 +101,14 @@ void WUserDefault::readData() {
 
 void WUserDefault::saveData() {
     const std::string payload = encodePayload();
-    savePayload(internalFilePath(), payload);
-    if (AndroidUtils::isExternalWritable()) savePayload(externalFilePath(), payload);
+    // Without a known folder there is no file to write (no Java side).
+    const auto save = [&payload](const std::string& path) {
+        if (!path.empty() && !savePayload(path, payload)) {
+            engine::log("error:WUserDefault::saveData, save failed, path=%s", path.c_str());
+        }
+    };
+    save(internalFilePath());
+    if (AndroidUtils::isExternalWritable()) save(externalFilePath());
 }
 
 bool WUserDefault::loadFrom(const std::string& path) {

@@ -25,10 +25,11 @@ public:
     // Replaces the entries with those stored: the internal file, or the shared copy
     // when the internal file is missing or does not decode and the copy does (the
     // internal file is then written again from it). Nothing readable: no entries.
+    // First removes the temporary files that killed saves left beside both.
     void readData();
     // Writes the whole store to the internal file (replaced atomically) and, when
-    // the shared storage is writable, to the shared copy. Failures are ignored: the
-    // entries in memory stay as they are.
+    // the shared storage is writable, to the shared copy. A failed write logs an
+    // "error:" line; the entries in memory stay as they are.
     void saveData();
 
     // The internal file's path; "" while the documents folder is unknown (no file

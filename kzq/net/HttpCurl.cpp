@@ -12,6 +12,9 @@ namespace {
 constexpr const char* kAcceptedEncodings = "deflate,gzip";
 // Neither the first URL nor a redirect may leave HTTP: no file://, no other scheme.
 constexpr const char* kAllowedProtocols = "http,https";
+// A URL without a scheme (the gateway's and the logic server's usual form) is
+// plain HTTP, whatever its host name begins with.
+constexpr const char* kDefaultProtocol = "http";
 constexpr long kFirstSuccessStatus = 200;
 constexpr long kLastSuccessStatus = 299;
 
@@ -89,6 +92,7 @@ bool HttpCurl::perform(bool isPost, std::string const& url, std::string const& b
     // Bounds on what the network may make us do.
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
+    curl_easy_setopt(curl, CURLOPT_DEFAULT_PROTOCOL, kDefaultProtocol);
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
     // A redirected POST is sent again as a POST with its body (curl would turn
     // a 301 or 302 into a GET); 303 keeps its meaning of "fetch with GET".

@@ -60,6 +60,12 @@ bool sameHex(std::string a, std::string b) {
     return a == b;
 }
 
+// A meta line's size counts progress only; where the line also carries the
+// digest (our map tool writes both), the size and the digest check the bytes.
+bool matchesEntry(const FileMap::FileInfo& info, const std::string& bytes) {
+    return info.digest.empty() || (bytes.size() == info.size && sameHex(hexDigestOf(bytes), info.digest));
+}
+
 template <class Event, class... Args>
 void post(WEventDispatcher* target, Args&&... args) {
     Event event(std::forward<Args>(args)...);
@@ -103,8 +109,9 @@ bool ResUpdateMan::hasResServer() const { return !resServers_.empty(); }
 const std::string& ResUpdateMan::getResVersion() const { return FileMap::getMetaFileMD5(); }
 
 std::string ResUpdateMan::getResServerUrl(const std::string& path) const {
+    // The draw is inclusive of its bound: [0, size - 1] names every server.
     const size_t index =
-        resServers_.size() == 1 ? 0 : static_cast<size_t>(Random::i64RandomUniform(resServers_.size()));
+        resServers_.size() == 1 ? 0 : static_cast<size_t>(Random::i64RandomUniform(resServers_.size() - 1));
     return resServers_[index] + path;
 }
 
@@ -280,7 +287,7 @@ bool ResUpdateMan::checkUpdateList() {
 bool ResUpdateMan::hasValidCachedFile(const FileInfo& info) const {
     std::string bytes;
     if (!CommonUtils::readFile(getResCachePath(info.getMapPath()), bytes)) return false;
-    return bytes.size() == info.size && (info.digest.empty() || sameHex(hexDigestOf(bytes), info.digest));
+    return matchesEntry(info, bytes);
 }
 
 void ResUpdateMan::loadUpdatedFileList() {
@@ -329,11 +336,10 @@ void ResUpdateMan::updateFiles() {
 bool ResUpdateMan::acceptDownload(const FileInfo& info, const std::string& content) {
     const std::string finalPath = getResCachePath(info.getMapPath());
     const std::string partialPath = finalPath + kPartialSuffix;
-    const bool sizeOk = content.size() == info.size;
-    const bool digestOk = info.digest.empty() || sameHex(hexDigestOf(content), info.digest);
-    if (!sizeOk || !digestOk) {
+    if (!matchesEntry(info, content)) {
         engine::log("error:ResUpdateMan, downloaded file refused, file=%s, size=%zu, expected=%u%s",
-                    info.getMapPath().c_str(), content.size(), info.size, digestOk ? "" : ", digest differs");
+                    info.getMapPath().c_str(), content.size(), info.size,
+                    content.size() == info.size ? ", digest differs" : "");
         std::remove(partialPath.c_str());
         return false;
     }

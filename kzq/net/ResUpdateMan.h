@@ -10,9 +10,10 @@
 //
 // What a downloaded meta file names is checked before anything is fetched: each
 // logical path, sub-folder and stored name must be a plain relative path (no
-// "..", nothing absolute) and no folder on the way may be a link. A downloaded
-// file is kept only when its size, and its digest when the meta file gives one,
-// match; it is written under a temporary name and renamed into place.
+// "..", nothing absolute) and no folder on the way may be a link. A meta line's
+// size counts progress; where the line carries the digest (as the map tool
+// writes it), a downloaded file is kept only when its size and digest match. It
+// is written under a temporary name and renamed into place.
 #pragma once
 
 #include <cstddef>
@@ -111,7 +112,8 @@ private:
     void cleanLocalCacheFiles(bool success, bool updated);
     void reset();
 
-    // Whether the cached copy of a stored file is there with its size (and digest).
+    // Whether the cached copy of a stored file is there (with its size and digest
+    // when the meta line gives a digest).
     bool hasValidCachedFile(const FileInfo& info) const;
     // Whether every name of the entry keeps to plain relative paths in the cache.
     bool isSafeEntry(const std::string& logicalPath, const FileInfo& info) const;

@@ -36,6 +36,15 @@ void AdMan::addAdLocationConfig(const AdLocationConfig* config) {
         return;
     }
     if (_locationMans.count(location) != 0) return;
+    // Taken, such a record would keep the location without ads for the process's life.
+    if (config->adChooseAlgo != AdLocationMan::kChooseByPriority &&
+        config->adChooseAlgo != AdLocationMan::kChooseByWeight) {
+        engine::log(
+            "error:AdMan::addAdLocationConfig, ad location %d: choice algorithm %d is neither 1 nor 2, "
+            "the record is refused",
+            location, config->adChooseAlgo);
+        return;
+    }
     auto man = std::make_unique<AdLocationMan>();
     man->init(config);
     _locationMans.emplace(location, std::move(man));

@@ -41,8 +41,9 @@ public:
     // "error:" line) when none is.
     static void setAdPlatformConfig(int platform, const AdPlatformConfig* config);
     // Makes the manager of a location from the server's record. Ignored for a
-    // location outside _supportedAdLocations (an "error:" line) and for one
-    // configured before: the first record stays for the process's life.
+    // location outside _supportedAdLocations or an algorithm other than 1 or 2
+    // (an "error:" line each), and for a location configured before: the first
+    // record taken stays for the process's life.
     static void addAdLocationConfig(const AdLocationConfig* config);
     // The location's manager, or null.
     static AdLocationMan* getAdLocationMan(int location);

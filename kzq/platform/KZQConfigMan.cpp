@@ -5,14 +5,19 @@
 #include "engine/Log.h"
 #include "kzq/core/ClientUtils.h"
 #include "kzq/platform/AdMan.h"
+#include "kzq/platform/AdMobInterstitialMan.h"
+#include "kzq/platform/AdPlatform.h"
+#include "kzq/platform/AmazonAdsInterstitialMan.h"
 #include "kzq/platform/BSharkShopMan.h"
 #include "kzq/platform/CMGCShopMan.h"
+#include "kzq/platform/ChartboostInterstitialMan.h"
 #include "kzq/platform/FortumoShopMan.h"
 #include "kzq/platform/GooglePlayShopMan.h"
 #include "kzq/platform/KZQConfig.h"
 #include "kzq/platform/LeaderboardHelper.h"
 #include "kzq/platform/MOLPointsCardShopMan.h"
 #include "kzq/platform/MOLPointsWalletShopMan.h"
+#include "kzq/platform/MoPubInterstitialMan.h"
 #include "kzq/platform/MyCardShopMan.h"
 #include "kzq/platform/PurchasePlatform.h"
 #include "kzq/platform/RateHelper.h"
@@ -76,12 +81,24 @@ void KZQConfigMan::startAnalytics(const KZQConfig& config) {
 }
 
 void KZQConfigMan::startAdManagers(const KZQConfig& config) {
-    // TODO(platform services): not built yet; for each of kAdPlatformAdMob,
-    // kAdPlatformAmazonAds (geographic location switched on first),
-    // kAdPlatformChartboost and kAdPlatformMoPub that supportAdPlatforms holds,
-    // its interstitial manager enters AdMan::_supportedAdMans under its
-    // getAdPlatform(). Until the managers exist only those registered
-    // beforehand start.
+    // In this order; Chartboost's rewarded videos (4) and more-apps page (5) are not started.
+    const std::pair<int, AdMan* (*)()> managers[] = {
+        {AdPlatform::kAdMobInterstitial, [] { return static_cast<AdMan*>(AdMobInterstitialMan::getInstance()); }},
+        {AdPlatform::kAmazonAdsInterstitial,
+         [] {
+             AmazonAdsInterstitialMan* amazon = AmazonAdsInterstitialMan::getInstance();
+             amazon->enableGeoLocation(true);
+             return static_cast<AdMan*>(amazon);
+         }},
+        {AdPlatform::kChartboostInterstitial,
+         [] { return static_cast<AdMan*>(ChartboostInterstitialMan::getInstance()); }},
+        {AdPlatform::kMoPubInterstitial, [] { return static_cast<AdMan*>(MoPubInterstitialMan::getInstance()); }},
+    };
+    for (const auto& [platform, instance] : managers) {
+        if (config.supportAdPlatforms.count(platform) == 0) continue;
+        AdMan* man = instance();
+        AdMan::_supportedAdMans[man->getAdPlatform()] = man;
+    }
     for (const auto& entry : AdMan::_supportedAdMans) entry.second->init();
     // Ad locations mean something only to a network that shows ads.
     if (AdMan::_supportedAdMans.empty()) return;

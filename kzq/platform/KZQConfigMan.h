@@ -9,12 +9,6 @@ class KZQConfig;
 
 class KZQConfigMan {
 public:
-    // Ad platform ids the start-up knows (each ad manager reports its own).
-    static constexpr int kAdPlatformAdMob = 1;
-    static constexpr int kAdPlatformAmazonAds = 2;
-    static constexpr int kAdPlatformChartboost = 3;
-    static constexpr int kAdPlatformMoPub = 6;
-
     // Checks the record's release channel against _targetPlatform, keeps the
     // record and starts the services it enables, in a fixed order: Facebook,
     // rating, leaderboard, Flurry, Facebook analytics, TalkingData, AppsFlyer,

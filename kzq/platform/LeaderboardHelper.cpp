@@ -28,8 +28,24 @@ void LeaderboardHelper::submitScore(const std::string& category, int64_t score) 
     if (_enabled) AndroidLeaderboardHelper::getInstance()->submitScore(category, score);
 }
 
+void LeaderboardHelper::reportAchievement(const std::string& id, float percent) {
+    if (_enabled) AndroidLeaderboardHelper::getInstance()->reportAchievement(id, percent);
+}
+
+void LeaderboardHelper::resetAchievements() {
+    if (_enabled) AndroidLeaderboardHelper::getInstance()->resetAchievements();
+}
+
 void LeaderboardHelper::showLeaderboard() {
     if (_enabled) AndroidLeaderboardHelper::getInstance()->showLeaderboard();
+}
+
+void LeaderboardHelper::showLeaderboardWithCategory(const std::string& category, int scope) {
+    if (_enabled) AndroidLeaderboardHelper::getInstance()->showLeaderboardWithCategory(category, scope);
+}
+
+void LeaderboardHelper::showAchievements() {
+    if (_enabled) AndroidLeaderboardHelper::getInstance()->showAchievements();
 }
 
 void LeaderboardHelper::onAuthSuccess() { dispatchEvent(kEventTypeLeaderboardAuthSuccess); }

@@ -28,7 +28,13 @@ public:
     void authenticateLocalPlayer();
     // score in the leaderboard's own unit (whole coins, levels).
     void submitScore(const std::string& category, int64_t score);
+    // percent of the achievement reached, 0 to 100.
+    void reportAchievement(const std::string& id, float percent);
+    void resetAchievements();
     void showLeaderboard();
+    // scope: the platform's time scope of the board.
+    void showLeaderboardWithCategory(const std::string& category, int scope);
+    void showAchievements();
 
     // Authentication outcomes: each dispatches its event on the instance.
     void onAuthSuccess();

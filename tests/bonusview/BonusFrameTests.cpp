@@ -1,18 +1,26 @@
 // The frame around the bonus games: a game that gives no scene, and localized
 // texts that are cut to their buffers or used as formats.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "bonusview/BonusPlayFixture.h"
 #include "engine/AssetManager.h"
 #include "engine/FileUtils.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Label.h"
+#include "engine/transitions/TransitionMoveInT.h"
 #include "kzq/core/Localization.h"
 #include "logic/Game.h"
 #include "logic/GameEvents.h"
 #include "support/TempDir.h"
 #include "view/SlotScene.h"
+#include "view/bonus/AerospaceBonusScene.h"
+#include "view/bonus/CandyBonusScene.h"
 #include "view/bonus/EgyptBonusScene.h"
+#include "view/bonus/ForestBonusScene.h"
+#include "view/bonus/FruitBonusScene.h"
+#include "view/bonus/JigsawBonusLayer.h"
 #include "view/bonus/PirateBonusScene.h"
 
 namespace bonustest {
@@ -66,6 +74,39 @@ TEST_F(BonusFrameTest, LocalizedTextsAreCutOnCharactersAndFormattedSafely) {
     PirateBonusScene* pirate = startBonusGame<PirateBonusScene>();
     ASSERT_NE(pirate, nullptr);
     EXPECT_EQ(pirate->titleLabel->getString(), "%s takes %n of %d");
+}
+
+// A view made without its members (a damaged file read by the reader alone)
+// enters and takes its buttons' calls without touching a member it lacks.
+TEST_F(BonusFrameTest, AViewWithoutItsMembersEntersAndPlaysNothing) {
+    enterMachine(9);
+    const std::vector<std::function<engine::Layer*()>> makers = {
+        [] { return FruitBonusScene::create(); },     [] { return ForestBonusScene::create(); },
+        [] { return PirateBonusScene::create(); },    [] { return EgyptBonusScene::create(); },
+        [] { return AerospaceBonusScene::create(); }, [] { return CandyBonusScene::create(); },
+        [] { return JigsawBonusLayer::create(); }};
+    for (size_t i = 0; i < makers.size(); ++i) {
+        SCOPED_TRACE(i);
+        engine::Layer* layer = makers[i]();
+        ASSERT_NE(layer, nullptr);
+        engine::Scene* holder = engine::Scene::create();
+        holder->addChild(layer);
+        engine::Director::getInstance()->replaceScene(engine::TransitionMoveInT::create(0.6f, holder));
+        advance(2.0);
+        if (auto* fruit = dynamic_cast<FruitBonusScene*>(layer)) fruit->openSymbolCallBack(nullptr, {});
+        if (auto* forest = dynamic_cast<ForestBonusScene*>(layer)) forest->higherBtnCallBack(nullptr, {});
+        if (auto* pirate = dynamic_cast<PirateBonusScene*>(layer)) pirate->openSymbolCallBack(nullptr, {});
+        if (auto* egypt = dynamic_cast<EgyptBonusScene*>(layer)) egypt->symbolBtnCallBack(nullptr, {});
+        if (auto* aerospace = dynamic_cast<AerospaceBonusScene*>(layer)) {
+            aerospace->riskBtnCallBack(nullptr, {});
+            aerospace->takeBtnCallBack(nullptr, {});
+        }
+        if (auto* candy = dynamic_cast<CandyBonusScene*>(layer)) candy->spinBtnCallBack(nullptr, {});
+        if (auto* jigsaw = dynamic_cast<JigsawBonusLayer*>(layer)) jigsaw->pieceBtnCallBack(nullptr, {});
+        advance(1.0);
+    }
+    EXPECT_EQ(eventCount(kEventTypeBonusGameEnd), 0u);
+    EXPECT_EQ(Game::getInstance()->coins, kStartCoins);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void PickSceneTest::playToTheEnd(View* view, const char* markName, bool rings) {
     Game* game = Game::getInstance();
     const PickGame& logic = view->game();
     EXPECT_NE(view->titleLabel->getString().find(markName), std::string::npos) << view->titleLabel->getString();
-    EXPECT_EQ(view->titleLabel->getString().find("%"), std::string::npos);
+    EXPECT_EQ(view->titleLabel->getString().find('%'), std::string::npos);
     EXPECT_EQ(view->winLabel->getString(), "$0");
     const std::vector<engine::ControlButton*>& closed = view->board().closedSymbols();
     // Waiting, a few closed symbols rock every 1.5 s (the christmas bells ring).

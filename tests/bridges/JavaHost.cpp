@@ -1,6 +1,10 @@
 #include "bridges/JavaHost.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/JniStaticMethod.h"
+#include "kzq/core/WEventDispatchQueue.h"
 #include "support/TestJvm.h"
 
 namespace bridgetests {
@@ -93,6 +97,16 @@ std::vector<std::string> storeOwned() {
 std::vector<std::string> storeConsumedOrders() {
     engine::JniStaticMethod consumed(kStore, "consumedOrders", "()[Ljava/lang/String;");
     return stringsOf(consumed, consumed.callObject());
+}
+
+bool drainUntil(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        kzq::WEventDispatchQueue::getInstance().update(0.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void BridgeTest::SetUp() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ std::vector<std::string> nativeNamesOf(const char* classPath);
 std::string ownAtTheStore(const std::string& sku);
 std::vector<std::string> storeOwned();
 std::vector<std::string> storeConsumedOrders();
+
+// Hands the Java threads' events over to this (the game) thread, one drain at
+// a time, until done() holds or a wall-clock wait long enough for a sanitizer
+// build runs out; whether done() held.
+bool drainUntil(const std::function<bool()>& done);
 
 // Clears the answers and the recorded calls before each test.
 class BridgeTest : public ::testing::Test {

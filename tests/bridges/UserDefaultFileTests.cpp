@@ -3,9 +3,11 @@
 // device id kept through a missing or damaged internal file.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "bridges/JavaHost.h"
 #include "engine/testing/LogCapture.h"
@@ -216,6 +218,27 @@ TEST_F(UserDefaultFile, InternalFileWinsOverTheSharedCopy) {
     store(externalPath(), udidPayload("outer"));
     EXPECT_EQ(ClientUtils::getUDID(), "inner");
     EXPECT_EQ(payloadAt(externalPath()), udidPayload("outer"));  // untouched until a put
+}
+
+TEST_F(UserDefaultFile, KilledSavesLeaveNoTemporaryFilesAndAFailedSaveSaysSo) {
+    const auto folderOf = [](const std::string& path) { return path.substr(0, path.rfind('/') + 1); };
+    const std::vector<std::string> stale = {folderOf(internalPath()) + "..userdefault.4242.0.tmp",
+                                            folderOf(externalPath()) + "..userdefault.4243.7.tmp"};
+    for (const std::string& path : stale) plant(path, "left by a killed save");
+    store(internalPath(), udidPayload("kept"));
+    WUserDefault* defaults = WUserDefault::getInstance();
+    defaults->readData();
+    for (const std::string& path : stale) EXPECT_FALSE(CommonUtils::isFileExist(path)) << path;
+    EXPECT_EQ(ClientUtils::getUDID(), "kept");
+
+    // A folder where the internal file belongs: that write fails, the copy's does not.
+    ASSERT_TRUE(CommonUtils::rmFile(internalPath()));
+    ASSERT_TRUE(CommonUtils::mkdir(internalPath() + "/"));
+    const engine::testing::LogCapture log;
+    defaults->put("key", "value");
+    EXPECT_TRUE(log.contains("error:WUserDefault::saveData, save failed, path=" + internalPath()));
+    EXPECT_EQ(log.count("error:"), 1u);
+    EXPECT_EQ(::rmdir(internalPath().c_str()), 0);
 }
 
 TEST_F(UserDefaultFile, SharedStorageIsUsedOnlyWhenTheDeviceAllows) {

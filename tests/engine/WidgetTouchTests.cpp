@@ -224,6 +224,25 @@ TEST(WidgetTouchTest, ButtonRemovingItsPopupFromItsPressIsSafe) {
     EXPECT_EQ(events, (Events{"after"})) << "handlers of one press all run";
     tester.tap(Vec2(20, 20));
     EXPECT_EQ(events.size(), 1u);
+
+    // A popup that is the handler's target may still use itself once removed.
+    ClaimAllLayer* other = ClaimAllLayer::create(&events);
+    scene->addChild(other, 999);
+    ControlButton* action = ControlButton::create("A", "Helvetica", 20);
+    action->setPreferredSize(Size(40, 40));
+    action->setPosition(Vec2(20, 20));
+    action->addHandlerForControlEvents(
+        other, "act",
+        [other, &events](Ref*, Control::EventType) {
+            other->removeFromParent();
+            events.push_back(other->getParent() == nullptr ? "removed, still readable" : "still shown");
+        },
+        Control::EventType::TOUCH_UP_INSIDE);
+    other->addChild(action);
+    tester.step();  // the scene holds the only reference now
+    tester.tap(Vec2(20, 20));
+    tester.step();
+    EXPECT_EQ(events, (Events{"after", "removed, still readable"}));
 }
 
 }  // namespace

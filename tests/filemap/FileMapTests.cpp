@@ -241,6 +241,12 @@ TEST_F(FileMapTest, MetaFileLinesReadTokenByToken) {
         {"unreadable size stops the line", "a 001 AA big 1 1\n", 1, "a", {"001", "AA", 0, 0, 0, ""}},
         {"missing tokens stay empty", "a 001\n", 1, "a", {"001", "", 0, 0, 0, ""}},
         {"a later line overwrites", "a 001 AA 1 0 0\na 002 BB\n", 1, "a", {"002", "BB", 1, 0, 0, ""}},
+        // A later line's unreadable number leaves the field, and those after it, as they were.
+        {"later unreadable size", "a 001 AA 12 1 1 D1\na 002 BB big 2 0\n", 1, "a", {"002", "BB", 12, 1, 1, "D1"}},
+        {"later unreadable cipher type", "a 001 AA 12 1 1\na 001 AA 13 x 0\n", 1, "a", {"001", "AA", 13, 1, 1, ""}},
+        {"later negative size", "a 001 AA 12 1 1\na 001 AA -3 0 0\n", 1, "a", {"001", "AA", 12, 1, 1, ""}},
+        {"later size beyond 32 bits", "a 001 AA 12 1 1\na 001 AA 4294967296\n", 1, "a", {"001", "AA", 12, 1, 1, ""}},
+        {"later number with trailing text", "a 001 AA 12 1 1\na 001 AA 7 2z 0\n", 1, "a", {"001", "AA", 7, 1, 1, ""}},
     };
     for (const Case& c : cases) {
         FileMap::Map map;

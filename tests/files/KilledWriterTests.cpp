@@ -122,6 +122,9 @@ void killDuringSaves(SaveRoute route) {
     std::vector<std::string> files;
     EXPECT_TRUE(CommonUtils::traverseDir(dir.path(), files));
     EXPECT_EQ(files, std::vector<std::string>{path});
+    // The next start clears them away.
+    CommonUtils::removeStaleTempFiles(path);
+    EXPECT_EQ(testsupport::TempDir::namesIn(dir.path()), std::vector<std::string>{"save.data"});
     ASSERT_TRUE(CommonUtils::saveDataToFile(path, "after the kills", kKey, kOffset, kMask, false));
     std::string loaded;
     ASSERT_TRUE(CommonUtils::loadDataFromFile(path, loaded, kKey, kOffset, kMask, false));

@@ -195,3 +195,23 @@ TEST_F(DailyBonusPopupTest, ClosingBeforeTheIconsLandStillRefreshesAndPlaysTheQu
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DailyBonusPopupTest, ATranslatedDayFormatThatDoesNotFitIsShownAsItStands) {
+    struct Case {
+        const char* format;
+        const char* second;  // the caption of day 2
+    };
+    const Case cases[] = {{"DAY %d", "DAY 2"}, {"%s DAY", "%s DAY"}, {"DAY %d %n", "DAY %d %n"}, {"DAY", "DAY"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        useTexts({{"dailybonuspopup.day", c.format}});
+        scene()->removeAllChildrenWithCleanup(true);
+        DailyBonusPopup* popup = openOnDay(1);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->labels[1]->getString(), c.second);
+    }
+}
+
+}  // namespace

@@ -1,7 +1,9 @@
 // The save record byte for byte, the save file on disk, and what happens to a
 // file that cannot be read.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -370,6 +372,54 @@ TEST_F(SaveFileTest, RecordThatFailsPartWayLeavesNoFieldBehind) {
     EXPECT_EQ(game->coins, Game::kNewPlayerCoins);
     EXPECT_EQ(game->level, 0);
     EXPECT_FALSE(PurchaseLedger::getInstance()->isOpen(2, "GPA.9", "p.a"));  // a new player has sent nothing
+}
+
+TEST_F(SaveFileTest, ASaveThatCannotBeWrittenSaysSo) {
+    // A folder that is a file stands in for a read-only or full one (tests may
+    // run as root, who may write anywhere).
+    testsupport::putFile(dir.file("folder"), "a file");
+    LogicMan* logic = LogicMan::getInstance();
+    logic->setDataPath(dir.file("folder") + "/save.data");
+    engine::testing::LogCapture log;
+    EXPECT_FALSE(logic->saveData());
+    EXPECT_TRUE(log.contains("error:LogicMan::saveData, save failed, path=" + dir.file("folder") + "/save.data"));
+    logic->periodSaveData(10.0f);
+    logic->waitForSaves();
+    EXPECT_EQ(log.count("error:"), 2u);
+}
+
+TEST_F(SaveFileTest, TemporaryFilesOfKilledSavesAreRemovedAtTheNextStart) {
+    const std::string ours = ".save.data." + std::to_string(::getpid()) + ".0.tmp";
+    const std::vector<std::string> stale = {".save.data.424242.0.tmp", ".save.data.1.17.tmp"};
+    // Names that only look alike stay, and so does a temporary file of this
+    // process, which may be a save in flight.
+    const std::vector<std::string> kept = {
+        ".other.1.0.tmp", ".save.data.1.tmp", ".save.data.x.0.tmp", ".save.data.keep", ours, "save.data.1.0.tmp"};
+    for (const auto* names : {&stale, &kept}) {
+        for (const std::string& name : *names) testsupport::putFile(dir.file(name), "left by a killed save");
+    }
+    fillSmallState();
+    ASSERT_TRUE(LogicMan::getInstance()->saveData());
+    testsupport::resetGameCore();
+    LogicMan::getInstance()->setDataPath(dir.file("save.data"));
+    ASSERT_TRUE(LogicMan::getInstance()->loadData());
+    EXPECT_EQ(game->coins, 123456);
+    std::vector<std::string> expected = kept;
+    expected.push_back("save.data");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(testsupport::TempDir::namesIn(dir.path()), expected);
+}
+
+TEST_F(SaveFileTest, AFileFarLargerThanAnySaveIsRefusedUnread) {
+    // Sparse: large on paper, no disk used.
+    const std::string path = dir.file("save.data");
+    testsupport::putFile(path, "");
+    ASSERT_EQ(::truncate(path.c_str(), kzq::CommonUtils::kMaxStoredFileBytes + 1), 0);
+    engine::testing::LogCapture log;
+    EXPECT_FALSE(LogicMan::getInstance()->loadData());
+    EXPECT_TRUE(log.contains("error:CommonUtils::loadDataFromFile, file too large, path=" + path));
+    EXPECT_EQ(game->coins, Game::kNewPlayerCoins);
+    EXPECT_FALSE(kzq::CommonUtils::isFileExist(path));  // moved aside, kept
 }
 
 TEST_F(SaveFileTest, NoDocumentsDirectoryMeansNothingIsSaved) {

@@ -283,6 +283,87 @@ TEST_F(TuningTableTest, ValuesThatWouldBreakTheGameKeepTheirBuiltInValue) {
     }
 }
 
+// Empty or unusable bet and level tables would make every spin cost and pay 0
+// and stop levelling; each keeps its built-in value with one line per key.
+TEST_F(TuningTableTest, BetLevelAndExperienceTablesThatCannotBeUsedKeepTheirBuiltInValue) {
+    const auto betsKept = [] { return BetConfig::betLevels.size() == 25 && BetConfig::getBet(1) == 100; };
+    const auto levelsKept = [] {
+        return BetConfig::betLevelRequiredLevels.size() == 25 && BetConfig::getMaxBetLevel(0) == 1 &&
+               BetConfig::getMaxBetLevel(90) == 25;
+    };
+    const auto expsKept = [this] { return config->levelExps.size() == 100 && config->levelExps[0] == 137500; };
+    const auto expSymbolsKept = [this] { return config->expSymbolProbs == std::vector<uint32_t>{550, 400, 50}; };
+    struct Case {
+        const char* what;
+        std::function<void(ServerConfig&)> breakIt;
+        std::vector<const char*> keys;  // one error line each
+        std::function<bool()> builtInKept;
+    };
+    const Case cases[] = {
+        {"no bets", [](ServerConfig& c) { c.betLevels.clear(); }, {"betLevels"}, betsKept},
+        {"a bet of 0", [](ServerConfig& c) { c.betLevels[3] = 0; }, {"betLevels"}, betsKept},
+        {"a negative first bet", [](ServerConfig& c) { c.betLevels[0] = -100; }, {"betLevels"}, betsKept},
+        {"a bet below the one before", [](ServerConfig& c) { c.betLevels[10] = 150; }, {"betLevels"}, betsKept},
+        {"no required levels",
+         [](ServerConfig& c) { c.betLevelRequiredLevels.clear(); },
+         {"betLevelRequiredLevels"},
+         levelsKept},
+        {"a required level below the one before",
+         [](ServerConfig& c) { c.betLevelRequiredLevels[5] = 1; },
+         {"betLevelRequiredLevels"},
+         levelsKept},
+        {"one bet fewer than levels",
+         [](ServerConfig& c) { c.betLevels.pop_back(); },
+         {"betLevels", "betLevelRequiredLevels"},
+         [&] { return betsKept() && levelsKept(); }},
+        {"no level experience", [](ServerConfig& c) { c.levelExps.clear(); }, {"levelExps"}, expsKept},
+        {"a level needing no experience", [](ServerConfig& c) { c.levelExps[7] = 0; }, {"levelExps"}, expsKept},
+        {"a negative level experience", [](ServerConfig& c) { c.levelExps[99] = -5; }, {"levelExps"}, expsKept},
+        {"no experience-symbol weights",
+         [](ServerConfig& c) { c.expSymbolProbs.clear(); },
+         {"expSymbolProbs"},
+         expSymbolsKept},
+        {"experience-symbol weights all 0",
+         [](ServerConfig& c) {
+             c.expSymbolProbs = {0, 0, 0};
+         },
+         {"expSymbolProbs"},
+         expSymbolsKept},
+        {"experience-symbol weights beyond 32 bits",
+         [](ServerConfig& c) {
+             c.expSymbolProbs = {UINT32_MAX, 1};
+         },
+         {"expSymbolProbs"},
+         expSymbolsKept},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::resetGameCore();
+        ServerConfig server = builtIn;
+        server.flameLength = 33;  // a good value in the same record
+        c.breakIt(server);
+        engine::testing::LogCapture log;
+        logic->setServerConfig(server);
+        EXPECT_TRUE(c.builtInKept());
+        EXPECT_EQ(log.count("error:"), c.keys.size());
+        for (const char* key : c.keys) {
+            EXPECT_TRUE(log.contains(std::string("error:LogicMan::setServerConfig, ") + key + " ")) << key;
+        }
+        EXPECT_EQ(config->flameLength, 33);
+    }
+    // Smaller tables that go together are used as they are.
+    ServerConfig server = builtIn;
+    server.betLevels = {500, 500, 900};
+    server.betLevelRequiredLevels = {0, 0, 3};
+    server.levelExps = {10, 20};
+    server.expSymbolProbs = {1};
+    engine::testing::LogCapture log;
+    logic->setServerConfig(server);
+    EXPECT_EQ(log.count("error:"), 0u);
+    EXPECT_EQ(BetConfig::getBet(BetConfig::getMaxBetLevel(3)), 900);
+    EXPECT_EQ(config->levelExps, (std::vector<int64_t>{10, 20}));
+}
+
 TEST_F(TuningTableTest, TheBuiltInTablePassesItsOwnCheck) {
     ServerConfig copy = builtIn;
     EXPECT_TRUE(TuningCheck::repair(copy, builtIn).empty());

@@ -20,6 +20,7 @@
 #include "kzq/core/CommonUtils.h"
 #include "kzq/core/FileMap.h"
 #include "kzq/core/KZQFileUtils.h"
+#include "kzq/core/Random.h"
 #include "kzq/core/Thread.h"
 #include "kzq/core/WEventDispatchQueue.h"
 #include "kzq/net/HttpMan.h"
@@ -202,6 +203,34 @@ protected:
 };
 
 TestHttpServer* ResUpdateManTest::server_ = nullptr;
+
+TEST_F(ResUpdateManTest, EveryResourceServerIsPickedAndNoOtherUrl) {
+    // Further names of the same test server, so later tests still download.
+    static bool added = false;
+    if (!added) {
+        man()->addResServer(server().url("/res-b"));
+        man()->addResServer(server().url("/res-c/"));
+    }
+    added = true;
+    const std::set<std::string> expected = {server().url("/res/001/x"), server().url("/res-b/001/x"),
+                                            server().url("/res-c/001/x")};
+    kzq::Random::seed(11);
+    std::set<std::string> picked;
+    for (int i = 0; i < 300; ++i) {
+        const std::string url = man()->getResServerUrl("001/x");
+        ASSERT_EQ(expected.count(url), 1u) << url;
+        picked.insert(url);
+    }
+    EXPECT_EQ(picked, expected);
+    // An update then still downloads, from whichever server each file draws.
+    const MapResBuilder::Tree v1 = build({{"a.txt", "old a"}});
+    package(v1);
+    const MapResBuilder::Tree v2 = build({{"a.txt", "new a"}, {"b.txt", "b"}, {"c.txt", "c"}});
+    serve(v2);
+    run(v2.metaDir, v2.metaName);
+    EXPECT_EQ(events.back().type, kzq::kEventTypeResUpdateComplete);
+    EXPECT_EQ(read("c.txt"), unique("c"));
+}
 
 TEST_F(ResUpdateManTest, MetaFileInForceCompletesAtOnceWithoutDownloading) {
     const MapResBuilder::Tree tree = build({{"a.txt", "a"}});
@@ -391,6 +420,24 @@ TEST_F(ResUpdateManTest, DownloadedFileWithWrongSizeOrDigestIsRefused) {
         EXPECT_TRUE(updateDbLines().empty()) << c.name;
         EXPECT_EQ(read("a.txt"), unique("old a")) << c.name;
         server().setFile(info.getMapPath(), stored);
+    }
+}
+
+TEST_F(ResUpdateManTest, SizeOfALineWithoutDigestOnlyCountsProgress) {
+    package(build({{"a.txt", "old a"}}));
+    for (const int sizeChange : {1, -1}) {
+        const std::string text = "new a " + std::to_string(sizeChange);
+        const MapResBuilder::Tree v2 = build({{"a.txt", text}});
+        serve(v2);
+        FileMap::FileInfo info = v2.entries.at("a.txt");
+        info.size = static_cast<uint32_t>(static_cast<int>(info.size) + sizeChange);
+        info.digest.clear();  // a six-token line, as other tools write it
+        engine::testing::LogCapture log;
+        run("001", serveMeta(FileMap::formatMetaLine("a.txt", info)));
+        EXPECT_EQ(events.back().type, kzq::kEventTypeResUpdateComplete) << sizeChange;
+        EXPECT_EQ(log.count("error:"), 0u) << sizeChange;
+        EXPECT_EQ(read("a.txt"), unique(text)) << sizeChange;
+        EXPECT_EQ(man()->getToDownloadFileNum(), 1u) << sizeChange;
     }
 }
 

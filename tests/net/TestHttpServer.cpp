@@ -190,7 +190,7 @@ void TestHttpServer::route() {
     routes.emplace_back(R"(/proto/(\w+))", [this](const Request& request, Response& response) {
         handleProtocol(request, response, request.matches[1].str());
     });
-    routes.emplace_back(R"(/res/(.+))", [this](const Request& request, Response& response) {
+    routes.emplace_back(R"(/res(?:-[a-z]+)?/(.+))", [this](const Request& request, Response& response) {
         handleResource(request.matches[1].str(), response);
     });
 

@@ -17,7 +17,8 @@
 //                      setHoldTarget's count is reached, release() is called, or 10 s pass
 //   /proto[/MODE]      the protocol endpoint (see setProtocolReply); MODE "echo" answers
 //                      the decoded body itself in the reply framing, without reading it
-//   /res/PATH          the bytes set with setFile, or 404; failNext makes it answer 500
+//   /res/PATH          the bytes set with setFile, or 404; failNext makes it answer 500;
+//   /res-NAME/PATH     the same files (NAME in a-z), as another resource server
 #pragma once
 
 #include <json/json.h>

@@ -202,17 +202,30 @@ TEST_F(AdLocationTest, NetworksThatAnswerInsideTheirLoadCallFallBackThroughTheLi
     EXPECT_EQ(location->getCurrent(), &amazon);
 }
 
-TEST_F(AdLocationTest, AnUnknownAlgorithmNeverChoosesAndLocationsWithoutAManagerDoNothing) {
+TEST_F(AdLocationTest, ARecordWithAnUnknownAlgorithmIsRefusedSoALaterOneStillServes) {
     engine::testing::LogCapture log;
-    kzq::AdLocationMan* location = configure(kLobby, 3, {{1, 1}});
-    EXPECT_TRUE(log.contains("error:AdLocationMan::init, location 1: choice algorithm 3 is neither 1 nor 2"));
-    kzq::AdMan::loadAd(kLobby);
-    kzq::AdMan::showAd(kLobby);
-    EXPECT_EQ(location->getCurrent(), nullptr);
+    EXPECT_EQ(configure(kLobby, 3, {{1, 1}}), nullptr);
+    EXPECT_TRUE(log.contains("error:AdMan::addAdLocationConfig, ad location 1: choice algorithm 3 is neither 1 nor 2"));
+    kzq::AdMan::loadAd(kLobby);  // no manager: nothing
+    kzq::AdMan::onFinishLoadAd(true, kLobby, &adMob);
     EXPECT_THAT(adMob.notes, IsEmpty());
-    kzq::AdMan::loadAd(2);  // valid but not configured
-    kzq::AdMan::onFinishLoadAd(true, 2, &adMob);
     EXPECT_THAT(events.seen, IsEmpty());
+    ASSERT_NE(configure(kLobby, 1, {{1, 1}}), nullptr);
+    kzq::AdMan::loadAd(kLobby);
+    EXPECT_THAT(adMob.notes, ElementsAre("load 1 u1"));
+
+    // Made directly, such a location never chooses a network.
+    kzq::AdLocationConfig config;
+    config.adLocation = 2;
+    config.adChooseAlgo = 0;
+    config.algoParams = {{1, 1}};
+    config.adParams = {{1, "{}"}};
+    kzq::AdLocationMan direct;
+    direct.init(&config);
+    EXPECT_TRUE(log.contains("error:AdLocationMan::init, location 2: choice algorithm 0 is neither 1 nor 2"));
+    direct.loadAd();
+    EXPECT_EQ(direct.getCurrent(), nullptr);
+    EXPECT_THAT(adMob.notes, SizeIs(1));
 }
 
 }  // namespace

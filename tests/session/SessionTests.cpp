@@ -417,7 +417,7 @@ TEST_F(ServerSessionTest, AnUnusableLogicServerAddressIsNoAnswer) {
     const std::string good = server.logicServer();
     const std::string bad[] = {
         "",
-        "127.0.0.1:8000",            // no scheme
+        ":18081",                    // no host
         "ftp://127.0.0.1",           // another scheme
         "file:///etc/passwd",        //
         "javascript:alert(1)",       //
@@ -428,8 +428,8 @@ TEST_F(ServerSessionTest, AnUnusableLogicServerAddressIsNoAnswer) {
         good + "\t",                 // a control character
         good + "\r\nX-Injected: 1",  //
         std::string("http://127.0.0.1\0evil", 21),
-        good + "\x7f",                  //
-        "http://h\xc3\xa9llo.example",  // not ASCII
+        good + "\x7f",               //
+        "http://\xc3\xb6localhost",  // not ASCII
     };
     size_t requests = 0;
     for (const std::string& address : bad) {
@@ -450,10 +450,19 @@ TEST_F(ServerSessionTest, AnUnusableLogicServerAddressIsNoAnswer) {
     EXPECT_TRUE(logic->serverInfoReceived);
 }
 
+TEST_F(ServerSessionTest, ALogicServerWithItsSchemeIsUsedAsGiven) {
+    server.setGatewayReply(0, 0, "http://" + server.logicServer() + "/base");
+    ASSERT_TRUE(runSession());
+    const auto logicServer = requestsTo("logic");
+    ASSERT_EQ(logicServer.size(), 1u);
+    EXPECT_EQ(logicServer[0].path, "/base/quorvane_quorvane_googleplay_3.3.0/api.php");
+    EXPECT_TRUE(logic->serverInfoReceived);
+}
+
 TEST_F(ServerSessionTest, ALaterGatewayReplyKeepsTheFirstLogicServer) {
     ASSERT_TRUE(runSession());
     const std::string url = MsgMan::getInstance()->getLogicServerUrl();
-    server.setGatewayReply(0, 0, "http://elsewhere.example");
+    server.setGatewayReply(0, 0, "http://localhost:1");
     MsgMan::getInstance()->getServerList();
     ASSERT_TRUE(waitFinished(3));
     EXPECT_EQ(MsgMan::getInstance()->getLogicServerUrl(), url);
@@ -461,24 +470,45 @@ TEST_F(ServerSessionTest, ALaterGatewayReplyKeepsTheFirstLogicServer) {
     EXPECT_EQ(server.count("logic", 2), 1u);
 }
 
-TEST(LogicServerAddressTest, OnlyHttpAndHttpsUrlsPass) {
+TEST(LogicServerAddressTest, BareHostsAndHttpUrlsPass) {
     struct Case {
         std::string address;
         bool valid;
     };
     const Case cases[] = {
+        // The gateway's usual answer: the host part, with an optional port and path.
+        {"127.0.0.1:18081", true},
+        {"localhost:18081/game", true},
+        {"localhost", true},
+        {"[::1]:18081", true},
+        {"localhost:18081/game?u=http://localhost", true},
         {"http://127.0.0.1:18081", true},
-        {"https://logic.example", true},
-        {"HTTP://LOGIC.EXAMPLE/base", true},
-        {"http://h", true},
-        {"http:/h", false},
-        {"https//h", false},
+        {"https://localhost", true},
+        {"HTTP://LOCALHOST/base", true},
+        {"http://[::1]/base", true},
+        // Empty hosts, other schemes, unusable ports and characters.
+        {"", false},
+        {":18081", false},
+        {"/game", false},
         {"http://", false},
         {"http://#x", false},
-        {" http://h", false},
-        {"http://h ", false},
-        {"gopher://h", false},
-        {"", false},
+        {"http://:18081", false},
+        {"http:/localhost", false},
+        {"gopher://localhost", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"localhost:0", false},
+        {"localhost:65536", false},
+        {"localhost:port", false},
+        {"localhost:", false},
+        {"[]:18081", false},
+        {"[::1", false},
+        {"user@localhost", false},
+        {" localhost", false},
+        {"localhost ", false},
+        {"local host", false},
+        {"localhost\t", false},
+        {"\xc3\xb6localhost", false},
     };
     for (const Case& c : cases) EXPECT_EQ(LogicMan::isValidLogicServer(c.address), c.valid) << c.address;
 }

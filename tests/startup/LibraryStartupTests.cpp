@@ -319,6 +319,42 @@ TEST(ChannelApplyTest, RegisteredAdNetworksStartInIdOrderAndOnlyThenTakeTheAdLoc
     kzq::AdMan::_supportedAdMans.clear();
 }
 
+TEST(ChannelApplyTest, TheChannelsAdNetworksAreMadeRegisteredAndStartedInIdOrder) {
+    struct Case {
+        std::set<int> platforms;
+        std::set<int> registered;
+        std::vector<std::string> javaCalls;
+    };
+    const Case cases[] = {
+        {{4, 5}, {}, {}},  // Chartboost's rewarded videos and more-apps page are never started
+        {{6, 1}, {1, 6}, {"AdMobInterstitial.init", "MPInterstitial.init"}},
+        {{2, 3},
+         {1, 2, 3, 6},
+         {"AmazonAdsInterstitial.enableGeoLocation", "AdMobInterstitial.init", "MPInterstitial.init"}},
+    };
+    for (const Case& c : cases) {
+        KZQConfig config = everyService(1000);
+        config.supportAdPlatforms = c.platforms;
+        config.supportAdLocations = {1, 2};
+        const std::vector<std::string> before = startuptest::javaCallNames();
+        ASSERT_TRUE(KZQConfigMan::initKZQConfig(&config));
+        std::set<int> registered;
+        kzq::AdMan::getSupportedAdPlatforms(registered);
+        EXPECT_EQ(registered, c.registered);
+        const std::set<int> locations = registered.empty() ? std::set<int>{} : std::set<int>{1, 2};
+        EXPECT_EQ(kzq::AdMan::_supportedAdLocations, locations);
+        std::vector<std::string> ads;
+        const std::vector<std::string> calls = startuptest::javaCallNames();
+        for (size_t i = before.size(); i < calls.size(); ++i) {
+            for (const char* network : {"AdMob", "AmazonAds", "Chartboost", "MPInterstitial"}) {
+                if (calls[i].rfind(network, 0) == 0) ads.push_back(calls[i]);
+            }
+        }
+        EXPECT_EQ(ads, c.javaCalls);
+    }
+    kzq::AdMan::_supportedAdMans.clear();
+}
+
 TEST(SceneBuilderSetUpTest, DesignSizeFromTheFrameWithTheLongSideClamped) {
     struct Case {
         bool portrait;

@@ -3,11 +3,17 @@
 #include <cstdint>
 #include <functional>
 
+#include "kzq/android/AdMobInterstitialBridge.h"
+#include "kzq/android/AmazonAdsInterstitialBridge.h"
+#include "kzq/android/ChartboostBridge.h"
 #include "kzq/android/GoogleIABBridge.h"
 #include "kzq/android/IOBridge.h"
 #include "kzq/android/MOLPayBridge.h"
+#include "kzq/android/LocalNotificationBridge.h"
 #include "kzq/android/MailBridge.h"
+#include "kzq/android/MoPubInterstitialBridge.h"
 #include "kzq/android/QuitDialogBridge.h"
+#include "kzq/android/UMengShareBridge.h"
 #include "kzq/android/UtilsBridge.h"
 #include "kzq/platform/GooglePlayPurchase.h"
 
@@ -95,6 +101,131 @@ std::vector<std::string> bridgesNotAtFallback() {
         {"kzq_android_molpay_openWebView",
          [] {
              kzq_android_molpay_openWebView(1, 1, "http://127.0.0.1:9/p", "http://127.0.0.1:9/r", "p");
+             return true;
+         }},
+        {"kzq_android_umeng_init",
+         [] {
+             return !kzq_android_umeng_init("key", {1}, {{1, "id"}});
+         }},
+        {"kzq_android_umeng_share",
+         [] {
+             kzq_android_umeng_share("nocoin", "text", "url", "");
+             return true;
+         }},
+        {"kzq_android_localnotif_scheduleNotification",
+         [] {
+             kzq_android_localnotif_scheduleNotification(1, 0, "a", "b", "c", 1800);
+             return true;
+         }},
+        {"kzq_android_localnotif_cancelAllNotifications",
+         [] {
+             kzq_android_localnotif_cancelAllNotifications();
+             return true;
+         }},
+        // Ad networks: no answer follows, which the caller sees.
+        {"kzq_android_admob_interstitial_init",
+         [] {
+             kzq_android_admob_interstitial_init();
+             return true;
+         }},
+        {"kzq_android_admob_interstitial_addTestDeviceId",
+         [] {
+             kzq_android_admob_interstitial_addTestDeviceId("d");
+             return true;
+         }},
+        {"kzq_android_admob_interstitial_loadAd",
+         [] {
+             kzq_android_admob_interstitial_loadAd(1, "u");
+             return true;
+         }},
+        {"kzq_android_admob_interstitial_showAd",
+         [] {
+             kzq_android_admob_interstitial_showAd(1, "u");
+             return true;
+         }},
+        {"kzq_android_amazon_ads_interstitial_init",
+         [] {
+             kzq_android_amazon_ads_interstitial_init("k");
+             return true;
+         }},
+        {"kzq_android_amazon_ads_interstitial_enableDebug",
+         [] {
+             kzq_android_amazon_ads_interstitial_enableDebug(true);
+             return true;
+         }},
+        {"kzq_android_amazon_ads_interstitial_enableGeoLocation",
+         [] {
+             kzq_android_amazon_ads_interstitial_enableGeoLocation(true);
+             return true;
+         }},
+        {"kzq_android_amazon_ads_interstitial_loadAd",
+         [] {
+             kzq_android_amazon_ads_interstitial_loadAd(1);
+             return true;
+         }},
+        {"kzq_android_amazon_ads_interstitial_showAd",
+         [] {
+             kzq_android_amazon_ads_interstitial_showAd(1);
+             return true;
+         }},
+        {"kzq_android_amazon_ads_interstitial_setFloorPrice",
+         [] {
+             kzq_android_amazon_ads_interstitial_setFloorPrice(0.5f);
+             return true;
+         }},
+        {"kzq_android_amazon_ads_interstitial_setAdvancedOption",
+         [] {
+             kzq_android_amazon_ads_interstitial_setAdvancedOption("k", "v");
+             return true;
+         }},
+        {"kzq_android_chartboost_init",
+         [] {
+             kzq_android_chartboost_init("id", "signature");
+             return true;
+         }},
+        {"kzq_android_chartboost_cacheInterstitial",
+         [] {
+             kzq_android_chartboost_cacheInterstitial(1, "l");
+             return true;
+         }},
+        {"kzq_android_chartboost_cacheRewardedVideo",
+         [] {
+             kzq_android_chartboost_cacheRewardedVideo(1, "l");
+             return true;
+         }},
+        {"kzq_android_chartboost_cacheMoreApps",
+         [] {
+             kzq_android_chartboost_cacheMoreApps(1, "l");
+             return true;
+         }},
+        {"kzq_android_chartboost_showInterstitial",
+         [] {
+             kzq_android_chartboost_showInterstitial(1, "l");
+             return true;
+         }},
+        {"kzq_android_chartboost_showRewardedVideo",
+         [] {
+             kzq_android_chartboost_showRewardedVideo(1, "l");
+             return true;
+         }},
+        {"kzq_android_chartboost_showMoreApps",
+         [] {
+             kzq_android_chartboost_showMoreApps(1, "l");
+             return true;
+         }},
+        {"kzq_android_mopub_interstitial_init",
+         [] {
+             kzq_android_mopub_interstitial_init();
+             return true;
+         }},
+        {"kzq_android_mopub_interstitial_loadAd",
+         [] {
+             kzq_android_mopub_interstitial_loadAd(1, "u");
+             return true;
+         }},
+        {"kzq_android_mopub_interstitial_showAd",
+         [] {
+             kzq_android_mopub_interstitial_showAd(1, "u");
              return true;
          }},
     };

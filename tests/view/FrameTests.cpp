@@ -7,6 +7,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scene.h"
 #include "engine/ui/ControlButton.h"
+#include "kzq/platform/ShopMan.h"
 #include "logic/ConfigMan.h"
 #include "logic/Game.h"
 #include "logic/NotificationConfig.h"
@@ -77,11 +78,20 @@ TEST_F(FrameTest, TheOfferShowsItsTextsAsSentAndItsButtonLocalized) {
     EXPECT_EQ(scene()->getChildrenCount(), 0u);
 }
 
+// A shop without packages.
+class EmptyShop final : public kzq::ShopMan {
+public:
+    void init() override {}
+    void setShopConfig(const kzq::ShopConfig*) override {}
+    int getPurchasePlatform() const override { return 2; }
+    void doBuyProduct(const kzq::ShopProduct*) override {}
+};
+
 TEST_F(FrameTest, TheShopPopupKeepsItsManager) {
-    auto* shop = reinterpret_cast<kzq::ShopMan*>(0x10);  // never looked at
-    ShopPopup* popup = ShopPopup::createPopup(shop);
+    EmptyShop shop;
+    ShopPopup* popup = ShopPopup::createPopup(&shop);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getShop(), shop);
+    EXPECT_EQ(popup->getShop(), &shop);
     EXPECT_TRUE(popup->isLoaded());
 }
 

@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 #include <cstdlib>
+#include <set>
 
 #include "BonusPlayer.h"
 #include "kzq/core/WEvent.h"
@@ -14,19 +15,18 @@
 
 namespace {
 
-// One character per symbol in the transcript.
-char symbolChar(int id) {
-    if (id < 0) return id == -kSymbolWild ? 'w' : '.';  // the upper part of a tall symbol
-    if (id >= kSymbolOrdinaryFirst) return static_cast<char>('A' + (id - kSymbolOrdinaryFirst) % 26);
+constexpr int kOrdinaryMarks = 26;  // "a" to "z"
+constexpr int64_t kMinuteSeconds = 60;
+
+const char* kindName(int id) {
     switch (id) {
-        case kSymbolFlame: return 'F';
-        case kSymbolJigsaw: return 'P';
-        case kSymbolExp: return 'X';
-        case kSymbolBonus: return 'B';
-        case kSymbolWild: return 'W';
-        case kSymbolScatter: return 'S';
-        case 0: return '?';
-        default: return static_cast<char>('0' + id);  // letters 1 to 5
+        case kSymbolFlame: return "flame";
+        case kSymbolJigsaw: return "jigsaw piece";
+        case kSymbolExp: return "experience";
+        case kSymbolBonus: return "bonus";
+        case kSymbolWild: return "wild";
+        case kSymbolScatter: return "scatter";
+        default: return "special symbol";
     }
 }
 
@@ -46,7 +46,42 @@ std::string lettersText(int flag) {
 
 }  // namespace
 
-SpinRunner::SpinRunner(FILE* out) : out_(out) {
+char SpinRunner::symbolMark(int id) {
+    if (id < 0) return '^';
+    if (id >= kSymbolOrdinaryFirst) {
+        const int n = id - kSymbolOrdinaryFirst;
+        return n < kOrdinaryMarks ? static_cast<char>('a' + n) : '#';
+    }
+    switch (id) {
+        case 0: return '?';
+        case kSymbolFlame: return 'F';
+        case kSymbolJigsaw: return 'P';
+        case kSymbolExp: return 'X';
+        case kSymbolBonus: return 'B';
+        case kSymbolWild: return 'W';
+        case kSymbolScatter: return 'S';
+        default: return id >= 1 && id <= 5 ? static_cast<char>('0' + id) : '#';
+    }
+}
+
+std::string SpinRunner::legend(int machineId) {
+    const SlotConfig* slot = ConfigMan::getInstance()->getSlotConfig(machineId);
+    if (slot == nullptr) return "";
+    // The machine's symbols and the special ones a spin may plant.
+    std::set<int> ids = {kSymbolFlame, kSymbolJigsaw, kSymbolExp};
+    for (const auto& entry : slot->symbols) ids.insert(entry.first);
+    std::string text = "legend: 1-5 jackpot letters";
+    for (const int id : ids) {
+        if (id >= 1 && id <= 5) continue;
+        text += ", ";
+        text += symbolMark(id);
+        text += ' ';
+        text += id >= kSymbolOrdinaryFirst ? "symbol " + std::to_string(id) : std::string(kindName(id));
+    }
+    return text + ", ^ upper part of a tall symbol\n";
+}
+
+SpinRunner::SpinRunner(FILE* out, const Stake& stake) : out_(out), stake_(stake) {
     EventMan* bus = EventMan::getInstance();
     bus->addEventListener(kEventTypeBigWin, this, &SpinRunner::onBigWin);
     bus->addEventListener(kEventTypeJackpotComplete, this, &SpinRunner::onJackpotComplete);
@@ -58,6 +93,10 @@ SpinRunner::SpinRunner(FILE* out) : out_(out) {
     const Game* game = Game::getInstance();
     levelAtStart_ = game->level;
     coinsAtStart_ = game->coins;
+    const SlotConfig* slot = game->curSlotConfig;
+    if (stake_.lines == 0 && slot != nullptr && slot->scheme != nullptr) {
+        stake_.lines = static_cast<int>(slot->scheme->lines.size());
+    }
 }
 
 SpinRunner::~SpinRunner() { EventMan::getInstance()->removeAllForListener(this); }
@@ -105,15 +144,16 @@ void SpinRunner::onShowBetResults(kzq::WEvent*) {
         meter_.addWin(ReturnMeter::Source::BonusGame, win);
         note("bonus game won " + coinText(win));
     }
-    // A series starts when a paid spin wins free spins and ends with its last spin.
-    if (!freeSpin_ && game->wonFreeSpins > 0) {
+    // A series starts when a spin outside one wins free spins and ends with
+    // its last spin; flame free spins belong to no series.
+    if (!seriesSpin_ && game->wonFreeSpins > 0) {
         ++freeSeries_;
         logic->startFreeSpin();
         note("free spins start: " + std::to_string(game->wonFreeSpins));
-    } else if (freeSpin_ && game->freeSpins <= 0) {
+    } else if (seriesSpin_ && game->freeSpins <= 0) {
         note("free spins end: " + std::to_string(game->totalFreeSpins) + " won " + coinText(game->freeSpinWinCoins));
         logic->endFreeSpin();
-    } else if (freeSpin_ && game->wonFreeSpins > 0) {
+    } else if (seriesSpin_ && game->wonFreeSpins > 0) {
         note("free spins more: " + std::to_string(game->wonFreeSpins));
     }
 }
@@ -131,23 +171,50 @@ void SpinRunner::onLevelUp(kzq::WEvent* event) {
          coinText(reward) + (up->slotUnlocked ? ", machine unlocked" : ""));
 }
 
+void SpinRunner::prepareStake() {
+    Game* game = Game::getInstance();
+    // Level-ups raise the bet level and the bet fitting would cut it: the
+    // stake is set again before every paid spin.
+    game->betLevel = stake_.betLevel;
+    game->betLineCount = stake_.lines;
+    const int64_t totalBet = static_cast<int64_t>(BetConfig::getBet(stake_.betLevel)) * stake_.lines;
+    while (game->coins < totalBet) {
+        ++topUps_;
+        note("out of coins: topped up with " + coinText(Game::kNewPlayerCoins));
+        game->setCoins(game->coins + Game::kNewPlayerCoins);
+    }
+}
+
+void SpinRunner::passTime(int64_t seconds) {
+    LogicMan* logic = LogicMan::getInstance();
+    for (int64_t s = 0; s < seconds; ++s) {
+        *upTime_ += 1;
+        ++secondsPlayed_;
+        logic->updateTimeInSeconds(1.0f);
+        if (secondsPlayed_ % kMinuteSeconds == 0) logic->updateTimeInMinutes(static_cast<float>(kMinuteSeconds));
+    }
+}
+
 void SpinRunner::play(int64_t count, bool transcript, bool progress) {
     Game* game = Game::getInstance();
     LogicMan* logic = LogicMan::getInstance();
+    if (!upTime_) {
+        // The game clock goes on from where it stands, stepped by the runner.
+        upTime_ = std::make_shared<int64_t>(Game::getUpTime());
+        Game::setUpTimeSource([clock = upTime_] { return *clock; });
+    }
+    if (transcript && game->curSlotConfig != nullptr) std::fputs(legend(game->curSlotId).c_str(), out_);
     const int64_t progressStep = count >= 100 ? count / 100 : 1;
     for (int64_t number = 1; number <= count; ++number) {
         notes_.clear();
-        freeSpin_ = game->freeSpins > 0 || game->flameModeStartTime > 0;
+        if (meter_.spins() > 0) passTime(kSpinSeconds);
+        seriesSpin_ = game->freeSpins > 0;
+        freeSpin_ = seriesSpin_ || game->flameModeStartTime > 0;
+        if (!freeSpin_) prepareStake();
         coinsBeforeSpin_ = game->coins;
         if (logic->startSpin() != LogicMan::kSpinSettled) {
-            ++topUps_;
-            note("out of coins: topped up with " + coinText(Game::kNewPlayerCoins));
-            game->setCoins(game->coins + Game::kNewPlayerCoins);
-            coinsBeforeSpin_ = game->coins;
-            if (logic->startSpin() != LogicMan::kSpinSettled) {
-                std::fprintf(out_, "stopped: the balance cannot pay the smallest bet\n");
-                return;
-            }
+            std::fprintf(out_, "stopped: the balance cannot pay the smallest bet\n");
+            return;
         }
         const int64_t bet =
             freeSpin_ ? 0 : static_cast<int64_t>(BetConfig::getBet(game->betLevel)) * game->betLineCount;
@@ -174,7 +241,7 @@ void SpinRunner::printSpin(int64_t number, int64_t bet) const {
         if (!grid.empty()) grid += " |";
         for (int reel = 0; reel < slot->reels; ++reel) {
             grid += ' ';
-            grid += symbolChar(game->reelSymbols[static_cast<size_t>(row * slot->reels + reel)]);
+            grid += symbolMark(game->reelSymbols[static_cast<size_t>(row * slot->reels + reel)]);
         }
     }
     std::fprintf(out_,
@@ -192,6 +259,9 @@ void SpinRunner::printSummary() const {
     const Game* game = Game::getInstance();
     std::fprintf(out_, "summary: machine %d, %" PRId64 " spins (%" PRId64 " paid, %" PRId64 " free)\n", game->curSlotId,
                  meter_.spins(), meter_.paidSpins(), meter_.spins() - meter_.paidSpins());
+    const int64_t perLine = BetConfig::getBet(stake_.betLevel);
+    std::fprintf(out_, "  stake          bet level %d (%s a line), %d lines: %s a paid spin\n", stake_.betLevel,
+                 coinText(perLine).c_str(), stake_.lines, coinText(perLine * stake_.lines).c_str());
     std::fprintf(out_, "  total bet      %s\n", coinText(meter_.totalBet()).c_str());
     std::fprintf(
         out_, "  total win      %s (lines %s, jackpots %s, bonus games %s, jigsaw games %s, level rewards %s)\n",

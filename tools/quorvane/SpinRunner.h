@@ -2,11 +2,16 @@
 // LogicMan::startSpin, its result queue played event by event with the
 // bookkeeping the screens run, free spins continued, and the bonus games and
 // jigsaw bonus games played to their end by the fixed policy of BonusPlayer.
-// Prints a transcript line per spin on request.
+// Every paid spin is played at one fixed stake (a bet level and a line count),
+// so the summary is the game's return at that stake. Between spins the game
+// clock moves on by kSpinSeconds and the game's clock ticks run for each
+// second, as in a player's session (flame free-spin mode and the jackpot run
+// out). Prints the machine's legend and a transcript line per spin on request.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,18 +23,39 @@ class WEvent;
 
 class SpinRunner {
 public:
-    explicit SpinRunner(FILE* out);
+    // Seconds of game time from one spin to the next: the reels turn, the win shows.
+    static constexpr int64_t kSpinSeconds = 3;
+    // The stake of every paid spin.
+    struct Stake {
+        int betLevel = 1;
+        int lines = 0;  // 0: every line of the machine
+    };
+
+    // Plays the machine being played (LogicMan::enterSlot before).
+    SpinRunner(FILE* out, const Stake& stake);
     ~SpinRunner();
     SpinRunner(const SpinRunner&) = delete;
     SpinRunner& operator=(const SpinRunner&) = delete;
 
-    // Plays up to count spins; a balance that cannot pay the smallest bet is
-    // topped up with the new-player balance (counted), as a buying player
-    // would. transcript prints a line per spin; progress a line on stderr.
+    // Plays up to count spins at the stake; a balance that cannot pay it is
+    // topped up with the new-player balance (counted, as often as needed), as
+    // a buying player would. transcript prints the legend and a line per spin;
+    // progress a line on stderr. From the first spin on, the game clock is
+    // the runner's: it stands still when no spin is played.
     void play(int64_t count, bool transcript, bool progress);
-    // The summary of everything played.
+    // The summary of everything played, with the stake.
     void printSummary() const;
     const ReturnMeter& meter() const { return meter_; }
+    // The stake as played: lines 0 resolved to the machine's line count.
+    const Stake& stake() const { return stake_; }
+
+    // The transcript's mark of a symbol id: a distinct character for every
+    // kind (jackpot letters "1" to "5", "F" flame, "P" jigsaw piece, "X"
+    // experience, "B" bonus, "W" wild, "S" scatter, "a" onward the ordinary
+    // symbols from 1000, "^" the upper part of a tall symbol, "?" none).
+    static char symbolMark(int id);
+    // One line naming every symbol of the machine with its mark.
+    static std::string legend(int machineId);
 
 private:
     void onBigWin(kzq::WEvent* event);
@@ -41,12 +67,23 @@ private:
     void onLevelUp(kzq::WEvent* event);
     void note(const std::string& text);
     void printSpin(int64_t number, int64_t bet) const;
+    // Sets the stake for a paid spin and tops the balance up until it pays it.
+    void prepareStake();
+    // Moves the game clock on by seconds, running the clock ticks.
+    void passTime(int64_t seconds);
 
     FILE* out_;
+    Stake stake_;
     ReturnMeter meter_;
     std::vector<std::string> notes_;
-    // Whether the spin being presented was a free spin.
+    // The game clock's device up-time while the runner plays (shared with the
+    // clock source, which outlives the runner).
+    std::shared_ptr<int64_t> upTime_;
+    int64_t secondsPlayed_ = 0;
+    // Whether the spin being presented was a free spin (of a series or of
+    // flame free-spin mode), and whether it belonged to a free-spin series.
     bool freeSpin_ = false;
+    bool seriesSpin_ = false;
     int64_t topUps_ = 0;
     int64_t jackpotsPaid_ = 0;
     int64_t bonusGames_ = 0;

@@ -5,8 +5,9 @@
 // machine, plays spins through the game flow, prints a summary and sends the
 // app to the background, which saves.
 //   quorvane [--data-dir DIR] [--machine ID] [--spins N] [--seed S] [--gateway URL]
-//            [--buy PRODUCT] [--device KEY=VALUE]...
-// With many spins the summary is the return-to-player measurement. With
+//            [--bet-level N] [--lines N] [--buy PRODUCT] [--device KEY=VALUE]...
+// With many spins the summary is the return-to-player measurement at the
+// stake of --bet-level (default 1) and --lines (default all). With
 // --gateway the session asks that gateway (http or https) instead of the build's.
 // --buy buys a coin package once the session is up; every purchase, also one
 // kept from an earlier run, is followed to its end before the spins.
@@ -16,6 +17,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +37,7 @@
 #include "kzq/BuildSettings.h"
 #include "kzq/core/CommonUtils.h"
 #include "kzq/core/Random.h"
+#include "logic/BetConfig.h"
 #include "logic/ConfigMan.h"
 #include "logic/EventMan.h"
 #include "logic/Game.h"
@@ -64,6 +67,7 @@ struct Options {
     std::string gateway;  // empty: the build's
     std::string buy;      // a product id; empty: buy nothing
     std::vector<std::pair<std::string, std::string>> device;
+    SpinRunner::Stake stake;  // bet level 1 and every line unless given
 };
 
 bool parseNumber(const char* text, long long low, long long& out) {
@@ -71,6 +75,17 @@ bool parseNumber(const char* text, long long low, long long& out) {
     errno = 0;
     const long long value = std::strtoll(text, &end, 10);
     if (errno != 0 || end == text || *end != '\0' || value < low) return false;
+    out = value;
+    return true;
+}
+
+// A whole 64-bit unsigned number in decimal, as the generators take it.
+bool parseSeed(const char* text, uint64_t& out) {
+    if (text[0] < '0' || text[0] > '9') return false;  // no sign, no space
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (errno != 0 || *end != '\0') return false;
     out = value;
     return true;
 }
@@ -100,9 +115,16 @@ bool parseOptions(int argc, char** argv, Options& options) {
         } else if (std::strcmp(argv[i], "--spins") == 0 && hasValue && parseNumber(argv[i + 1], 0, number)) {
             options.spins = number;
             ++i;
-        } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue && parseNumber(argv[i + 1], 0, number)) {
+        } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue && parseSeed(argv[i + 1], options.seed)) {
             options.seeded = true;
-            options.seed = static_cast<uint64_t>(number);
+            ++i;
+        } else if (std::strcmp(argv[i], "--bet-level") == 0 && hasValue && parseNumber(argv[i + 1], 1, number) &&
+                   number <= INT32_MAX) {
+            options.stake.betLevel = static_cast<int>(number);
+            ++i;
+        } else if (std::strcmp(argv[i], "--lines") == 0 && hasValue && parseNumber(argv[i + 1], 1, number) &&
+                   number <= INT32_MAX) {
+            options.stake.lines = static_cast<int>(number);
             ++i;
         } else if (std::strcmp(argv[i], "--gateway") == 0 && hasValue && isGatewayUrl(argv[i + 1])) {
             options.gateway = argv[++i];
@@ -164,7 +186,8 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: quorvane [--data-dir DIR] [--machine ID] [--spins N] [--seed S] [--gateway URL]\n"
-                     "                [--buy PRODUCT] [--device KEY=VALUE]...\n"
+                     "                [--bet-level N] [--lines N] [--buy PRODUCT] [--device KEY=VALUE]...\n"
+                     "  S: 0 to 18446744073709551615; N: bet level (default 1), lines played (default all)\n"
                      "  URL: host/path, optionally after http:// or https://\n");
         return 2;
     }
@@ -188,8 +211,11 @@ int main(int argc, char** argv) {
     if (!options.gateway.empty() || !options.buy.empty()) awaitSession(host);
 
     Game* game = Game::getInstance();
+    const char* origin = !existed                      ? "new player"
+                         : logic->saveFileUnreadable() ? "the save file was unreadable: a new player started"
+                                                       : "loaded";
     std::printf("player: %s, level %d, %" PRId64 ".%02d coins (%s)\n", logic->getDataPath().c_str(), game->level,
-                game->coins / 100, static_cast<int>(game->coins % 100), existed ? "loaded" : "new player");
+                game->coins / 100, static_cast<int>(game->coins % 100), origin);
     {
         PurchaseRunner purchases(host, stdout);
         const bool bought = !options.buy.empty() && purchases.buy(options.buy);
@@ -202,6 +228,12 @@ int main(int argc, char** argv) {
     if (slot == nullptr) {
         std::fprintf(stderr, "quorvane: no machine %d (machines are 1 to %d)\n", machine,
                      config->slotConfigs.rbegin()->first);
+        return 2;
+    }
+    const int betLevels = BetConfig::getMaxBetLevelNoLevelLimit();
+    const int lines = static_cast<int>(slot->scheme->lines.size());
+    if (options.stake.betLevel > betLevels || options.stake.lines > lines) {
+        std::fprintf(stderr, "quorvane: bet levels are 1 to %d, machine %d has %d lines\n", betLevels, machine, lines);
         return 2;
     }
     if (!logic->canChooseSlot(machine)) {
@@ -224,11 +256,11 @@ int main(int argc, char** argv) {
             if (auto* scene = dynamic_cast<SlotScene*>(child)) EventMan::getInstance()->removeAllForListener(scene);
         }
     }
-    std::printf("machine %d %s: %d x %d, %zu lines, bet level %d, %d lines played\n", machine, slot->name, slot->rows,
-                slot->reels, slot->scheme->lines.size(), game->betLevel, game->betLineCount);
-
     {
-        SpinRunner runner(stdout);
+        SpinRunner runner(stdout, options.stake);
+        std::printf("machine %d %s: %d x %d, %d lines; played at bet level %d, %d lines%s\n", machine, slot->name,
+                    slot->rows, slot->reels, lines, runner.stake().betLevel, runner.stake().lines,
+                    options.seeded ? (", seed " + std::to_string(options.seed)).c_str() : "");
         const bool transcript = options.spins <= kTranscriptSpins;
         runner.play(options.spins, transcript, !transcript);
         runner.printSummary();

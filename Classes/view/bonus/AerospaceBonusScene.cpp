@@ -92,6 +92,8 @@ void AerospaceBonusScene::setControlsOpacity(uint8_t opacity) {
 }
 
 void AerospaceBonusScene::riskBtnCallBack(engine::Ref*, engine::Control::EventType) {
+    // A view read without all its members never plays.
+    if (!isLoaded()) return;
     if (rolling_ || !game().risk()) return;
     showLeftChances();
     enableButton(false);
@@ -129,6 +131,8 @@ void AerospaceBonusScene::animateCoinEnd() {
 }
 
 void AerospaceBonusScene::takeBtnCallBack(engine::Ref*, engine::Control::EventType) {
+    // A view read without all its members never plays.
+    if (!isLoaded()) return;
     // Works once: a second press before the scene has changed takes and pays nothing.
     if (rolling_ || !game().take()) return;
     gameEnd();

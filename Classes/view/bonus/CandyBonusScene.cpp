@@ -115,6 +115,8 @@ void CandyBonusScene::initLevel() {
 }
 
 void CandyBonusScene::spinBtnCallBack(engine::Ref*, engine::Control::EventType) {
+    // A view read without all its members never plays.
+    if (!isLoaded()) return;
     RouletteGame& logic = game();
     if (spinning_ || logic.gameOver()) return;
     spinning_ = true;

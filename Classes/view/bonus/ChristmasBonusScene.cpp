@@ -33,5 +33,7 @@ engine::Layer* ChristmasBonusScene::createScene() {
 void ChristmasBonusScene::onLoaded() { board_.load(titleLabel, winLabel, symbolButtons, markSprites); }
 
 void ChristmasBonusScene::openSymbolCallBack(engine::Ref* sender, engine::Control::EventType) {
+    // A view read without all its members never plays.
+    if (!isLoaded()) return;
     board_.openSymbol(sender);
 }

@@ -85,8 +85,9 @@ void DoubleWinScene::onExit() {
 bool DoubleWinScene::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
 engine::Vec2 DoubleWinScene::getGuessPokerPos(int index) const {
-    return engine::Vec2(150.0f + 91.0f * static_cast<float>(index % DoubleUpGame::kRowCards),
-                        95.0f + 133.0f * static_cast<float>(index / DoubleUpGame::kRowCards));
+    const int column = index % DoubleUpGame::kRowCards;
+    const int row = index / DoubleUpGame::kRowCards;
+    return engine::Vec2(150.0f + 91.0f * static_cast<float>(column), 95.0f + 133.0f * static_cast<float>(row));
 }
 
 void DoubleWinScene::initUI() {

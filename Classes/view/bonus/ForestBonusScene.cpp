@@ -38,6 +38,7 @@ void ForestBonusScene::onLoaded() {
 
 void ForestBonusScene::onEnterTransitionDidFinish() {
     HiLoBonusScene::onEnterTransitionDidFinish();
+    if (!isLoaded()) return;
     board_.start();
 }
 
@@ -46,6 +47,14 @@ void ForestBonusScene::onExit() {
     HiLoBonusScene::onExit();
 }
 
-void ForestBonusScene::higherBtnCallBack(engine::Ref*, engine::Control::EventType) { board_.guess(true); }
+void ForestBonusScene::higherBtnCallBack(engine::Ref*, engine::Control::EventType) {
+    // A view read without all its members never plays.
+    if (!isLoaded()) return;
+    board_.guess(true);
+}
 
-void ForestBonusScene::lowerBtnCallBack(engine::Ref*, engine::Control::EventType) { board_.guess(false); }
+void ForestBonusScene::lowerBtnCallBack(engine::Ref*, engine::Control::EventType) {
+    // A view read without all its members never plays.
+    if (!isLoaded()) return;
+    board_.guess(false);
+}

@@ -75,6 +75,7 @@ void FruitBonusScene::onLoaded() {
 
 void FruitBonusScene::onEnterTransitionDidFinish() {
     MultiRowBonusScene::onEnterTransitionDidFinish();
+    if (!isLoaded()) return;
     moveRowIn();
 }
 
@@ -124,6 +125,8 @@ void FruitBonusScene::randomShakeSymbol(float) {
 }
 
 void FruitBonusScene::openSymbolCallBack(engine::Ref* sender, engine::Control::EventType) {
+    // A view read without all its members never plays.
+    if (!isLoaded()) return;
     auto* cover = dynamic_cast<engine::ControlButton*>(sender);
     if (cover == nullptr || !choosing_ || game().gameOver()) return;
     choosing_ = false;
@@ -137,7 +140,7 @@ void FruitBonusScene::openSymbolCallBack(engine::Ref* sender, engine::Control::E
     playEffect(kOpenSound);
 }
 
-void FruitBonusScene::playSymbolAnim(int index, std::function<void()> then, bool chosen) {
+void FruitBonusScene::playSymbolAnim(int index, const std::function<void()>& then, bool chosen) {
     const size_t at = static_cast<size_t>(index);
     lightButtons[at]->setVisible(false);
     engine::Sprite* place = darkSprites[at];

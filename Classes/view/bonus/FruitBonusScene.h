@@ -61,7 +61,7 @@ private:
     void onRowMoveInEnd();
     void randomShakeSymbol(float dt);
     // Uncovers a place; `then` (may be empty) runs when it has faded in.
-    void playSymbolAnim(int index, std::function<void()> then, bool chosen);
+    void playSymbolAnim(int index, const std::function<void()>& then, bool chosen);
     void chooseSymbolOpenEnd();
     void allSymbolOpenEnd();
     void onTickShowWin(kzq::WEvent* event);

@@ -27,4 +27,8 @@ engine::Layer* JewelBonusScene::createScene() {
 
 void JewelBonusScene::onLoaded() { board_.load(titleLabel, descLabel, levelButtons); }
 
-void JewelBonusScene::symbolBtnCallBack(engine::Ref* sender, engine::Control::EventType) { board_.openTile(sender); }
+void JewelBonusScene::symbolBtnCallBack(engine::Ref* sender, engine::Control::EventType) {
+    // A view read without all its members never plays.
+    if (!isLoaded()) return;
+    board_.openTile(sender);
+}

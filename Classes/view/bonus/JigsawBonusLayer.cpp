@@ -98,6 +98,8 @@ void JigsawBonusLayer::enableButton(bool enabled) {
 }
 
 void JigsawBonusLayer::pieceBtnCallBack(engine::Ref* sender, engine::Control::EventType) {
+    // A view read without all its members never plays.
+    if (!isLoaded()) return;
     auto* piece = dynamic_cast<engine::ControlButton*>(sender);
     if (piece == nullptr || popping_ || game_->over()) return;
     const int index = piece->getUserInt();

@@ -38,6 +38,7 @@ void MagicBonusScene::onLoaded() {
 
 void MagicBonusScene::onEnterTransitionDidFinish() {
     HiLoBonusScene::onEnterTransitionDidFinish();
+    if (!isLoaded()) return;
     board_.start();
 }
 
@@ -46,6 +47,14 @@ void MagicBonusScene::onExit() {
     HiLoBonusScene::onExit();
 }
 
-void MagicBonusScene::higherBtnCallBack(engine::Ref*, engine::Control::EventType) { board_.guess(true); }
+void MagicBonusScene::higherBtnCallBack(engine::Ref*, engine::Control::EventType) {
+    // A view read without all its members never plays.
+    if (!isLoaded()) return;
+    board_.guess(true);
+}
 
-void MagicBonusScene::lowerBtnCallBack(engine::Ref*, engine::Control::EventType) { board_.guess(false); }
+void MagicBonusScene::lowerBtnCallBack(engine::Ref*, engine::Control::EventType) {
+    // A view read without all its members never plays.
+    if (!isLoaded()) return;
+    board_.guess(false);
+}

@@ -33,5 +33,7 @@ engine::Layer* PirateBonusScene::createScene() {
 void PirateBonusScene::onLoaded() { board_.load(titleLabel, winLabel, symbolButtons, markSprites); }
 
 void PirateBonusScene::openSymbolCallBack(engine::Ref* sender, engine::Control::EventType) {
+    // A view read without all its members never plays.
+    if (!isLoaded()) return;
     board_.openSymbol(sender);
 }

@@ -27,4 +27,8 @@ engine::Layer* SeaBonusScene::createScene() {
 
 void SeaBonusScene::onLoaded() { board_.load(titleLabel, descLabel, levelButtons); }
 
-void SeaBonusScene::symbolBtnCallBack(engine::Ref* sender, engine::Control::EventType) { board_.openTile(sender); }
+void SeaBonusScene::symbolBtnCallBack(engine::Ref* sender, engine::Control::EventType) {
+    // A view read without all its members never plays.
+    if (!isLoaded()) return;
+    board_.openTile(sender);
+}

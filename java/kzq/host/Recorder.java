@@ -1,6 +1,9 @@
 package kzq.host;
 
 import java.lang.reflect.Method;
+import java.nio.charset.StandardCharsets;
+import java.security.MessageDigest;
+import java.security.NoSuchAlgorithmException;
 import java.lang.reflect.Modifier;
 import java.util.ArrayList;
 import java.util.List;
@@ -41,6 +44,27 @@ public final class Recorder {
             }
         }
         return n;
+    }
+
+    /**
+     * How a secret (an account key or signature) is recorded: "md5:" and the upper-case hex MD5 of
+     * its UTF-8 bytes, so that tests can see it arrived unchanged without it being kept in the clear;
+     * "null" for null.
+     */
+    public static String secret(String value) {
+        if (value == null) {
+            return "null";
+        }
+        try {
+            byte[] digest = MessageDigest.getInstance("MD5").digest(value.getBytes(StandardCharsets.UTF_8));
+            StringBuilder hex = new StringBuilder("md5:");
+            for (byte b : digest) {
+                hex.append(String.format("%02X", b));
+            }
+            return hex.toString();
+        } catch (NoSuchAlgorithmException e) {
+            return "md5:unavailable";
+        }
     }
 
     public static synchronized void clear() {

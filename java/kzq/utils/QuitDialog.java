@@ -1,13 +1,22 @@
 package kzq.utils;
 
+import kzq.host.Device;
+import kzq.host.Natives;
 import kzq.host.Recorder;
 
 /**
- * The back-key quit dialog: its texts are kept, and showing it is recorded; on this machine no
- * dialog appears and nobody answers it.
+ * The back-key quit dialog: its texts are kept, and showing it is recorded. On this machine no
+ * dialog appears; the host's setting "quitdialog.answer" plays the player: "confirm" confirms on
+ * the dialog's own Java thread, which calls applicationWillQuit, waits for it to return and then
+ * ends the app (recorded as "QuitDialog.finish"); anything else, the default, leaves the dialog
+ * unanswered, as cancelling does.
  */
 public final class QuitDialog {
     private static volatile String[] texts = new String[0];
+
+    static {
+        Natives.load();
+    }
 
     private QuitDialog() {}
 
@@ -18,5 +27,20 @@ public final class QuitDialog {
 
     public static void show() {
         Recorder.record("QuitDialog.show", (Object[]) texts);
+        if (!Device.get("quitdialog.answer", "").equals("confirm")) {
+            return;
+        }
+        Thread dialog = new Thread(() -> {
+            try {
+                applicationWillQuit();
+                Recorder.record("QuitDialog.finish");
+            } catch (UnsatisfiedLinkError e) {
+                Recorder.record("QuitDialog.unbound", e.getMessage());
+            }
+        }, "QuitDialog");
+        dialog.setDaemon(true);
+        dialog.start();
     }
+
+    private static native void applicationWillQuit();
 }

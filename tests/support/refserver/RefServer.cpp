@@ -115,7 +115,7 @@ std::string RefServer::gatewayUrl() const {
     return "http://" + std::string(kHost) + ":" + std::to_string(gatewayPort_) + kGatewayPath;
 }
 
-std::string RefServer::logicServer() const { return "http://" + std::string(kHost) + ":" + std::to_string(logicPort_); }
+std::string RefServer::logicServer() const { return std::string(kHost) + ":" + std::to_string(logicPort_); }
 
 void RefServer::setGatewayMode(Mode mode) {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -71,7 +71,7 @@ public:
     int logicPort() const { return logicPort_; }
     // "http://127.0.0.1:<gateway port>/quorvane_gateserver/api.php".
     std::string gatewayUrl() const;
-    // "http://127.0.0.1:<logic port>": what the gateway names by default.
+    // "127.0.0.1:<logic port>", the bare host part: what the gateway names by default.
     std::string logicServer() const;
 
     // --- the gateway ---

@@ -1,0 +1,53 @@
+package kzq.admob;
+
+import kzq.host.AnswerThread;
+import kzq.host.Device;
+import kzq.host.Natives;
+import kzq.host.Recorder;
+
+/**
+ * AdMob interstitials as the game reaches them. On this machine no ad network is reached: every
+ * call is recorded, and each load is answered on the network's own thread through the native.
+ *
+ * <p>Host settings: "admob.loadResult" (the result code of every load, 0 by default, which means
+ * loaded), "admob.loadMessage" (the text passed back; "null" passes null; by default "loaded" and
+ * the ad unit), "admob.silent" (true: loads are never answered).
+ */
+public final class AdMobInterstitial {
+    private static final AnswerThread answers = new AnswerThread("AdMobInterstitial");
+
+    static {
+        Natives.load();
+    }
+
+    private AdMobInterstitial() {}
+
+    public static void init() {
+        Recorder.record("AdMobInterstitial.init");
+    }
+
+    public static void addTestDeviceId(String deviceId) {
+        Recorder.record("AdMobInterstitial.addTestDeviceId", deviceId);
+    }
+
+    /** Loads an interstitial of the ad unit for the location; answers onFinishLoadAd. */
+    public static void loadAd(int location, String adUnitId) {
+        Recorder.record("AdMobInterstitial.loadAd", location, adUnitId);
+        if (Device.getBoolean("admob.silent", false)) {
+            return;
+        }
+        int result = (int) Device.getLong("admob.loadResult", 0);
+        String message = message(Device.get("admob.loadMessage", "loaded " + adUnitId));
+        answers.answer(() -> onFinishLoadAd(result, location, message));
+    }
+
+    public static void showAd(int location, String adUnitId) {
+        Recorder.record("AdMobInterstitial.showAd", location, adUnitId);
+    }
+
+    private static String message(String setting) {
+        return setting.equals("null") ? null : setting;
+    }
+
+    private static native void onFinishLoadAd(int result, int location, String message);
+}

@@ -1,0 +1,158 @@
+// The booted game with the platform services' Java side: what reaches the
+// system's notifications, the quit dialog's confirmation and the answers of the
+// sharing service, read off the app's recording Java classes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "kzq/BuildSettings.h"
+#include "kzq/core/CommonUtils.h"
+#include "kzq/platform/UMengShareHelper.h"
+#include "logic/ConfigMan.h"
+#include "logic/EventMan.h"
+#include "logic/Game.h"
+#include "logic/LogicMan.h"
+#include "startup/StartupSupport.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using startuptest::AssetFolder;
+using startuptest::Boot;
+using startuptest::javaCalls;
+using startuptest::setJavaAnswer;
+using ::testing::SizeIs;
+
+constexpr int64_t kHour = 3600;
+constexpr int64_t kDay = 24 * kHour;
+// The device has been up this long; the server's clock is ahead of it by the offset.
+constexpr int64_t kUpTime = 100000;
+constexpr int64_t kServerOffset = 1700000000 - kUpTime;
+
+// Puts the game on the server's clock, kUpTime seconds after the device booted.
+void serverClock() {
+    setJavaAnswer("device.upTimeMillis", std::to_string(kUpTime * 1000));
+    Game* game = Game::getInstance();
+    game->serverTimeReady = true;
+    game->serverTimeOffset = kServerOffset;
+    ASSERT_EQ(game->getGameTime(), kUpTime + kServerOffset);
+}
+
+TEST(PlatformServiceTest, RemindersGoToTheSystemAtTheirDelaysAndBecomingActiveCancelsThem) {
+    Boot boot;
+    ASSERT_TRUE(boot.launch());
+    boot.advance(0.1);
+    serverClock();
+    Game* game = Game::getInstance();
+    ConfigMan::getInstance()->levelBonusInterval = {{0, 7200}};
+    const int64_t now = game->getGameTime();
+    const std::vector<std::string> messages = {"Your free bonus coins are ready. Come and collect them!",
+                                               "The reels are waiting for you. Spin now!"};
+
+    // Twice to the background: 5000 s before the bonus is full, then with it
+    // full long ago (the first reminder never comes before half an hour).
+    struct Case {
+        int64_t bonusTime;
+        int64_t first;
+    };
+    const Case cases[] = {{now - 2200, 5000}, {0, 1800}};
+    const int64_t after[] = {0,        4 * kHour, 10 * kHour, 18 * kHour, 1 * kDay,  2 * kDay,
+                             4 * kDay, 7 * kDay,  11 * kDay,  16 * kDay,  22 * kDay, 30 * kDay};
+    const size_t before = javaCalls("LocalNotification.scheduleNotification").size();
+    for (const Case& c : cases) {
+        game->bonusTime = c.bonusTime;
+        boot.host.enterBackground();
+        boot.host.enterForeground();
+    }
+    const std::vector<std::vector<std::string>> scheduled = javaCalls("LocalNotification.scheduleNotification");
+    ASSERT_THAT(scheduled, SizeIs(before + 24));
+    for (size_t round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < 12; ++i) {
+            const std::vector<std::string>& call = scheduled[before + round * 12 + i];
+            SCOPED_TRACE("round " + std::to_string(round) + ", reminder " + std::to_string(i + 1));
+            ASSERT_THAT(call, SizeIs(6));
+            EXPECT_EQ(call[0], std::to_string(i + 1));  // the id
+            EXPECT_EQ(call[1], std::to_string(0x7f020000));
+            EXPECT_EQ(call[2], "Quorvane");
+            EXPECT_EQ(call[3], "Quorvane");
+            EXPECT_THAT(messages, ::testing::Contains(call[4]));
+            EXPECT_EQ(call[5], std::to_string(cases[round].first + after[i]));
+        }
+    }
+    // Each return to the foreground cancels them all: once at launch, once per return.
+    EXPECT_THAT(javaCalls("LocalNotification.cancelAllNotifications"), SizeIs(3));
+}
+
+// The Back key opens the dialog; confirming saves the game on the game thread
+// while the dialog's Java thread waits, and only then does the app end.
+TEST(PlatformServiceTest, ConfirmingTheQuitDialogSavesBeforeTheAppEnds) {
+    Boot boot;
+    ASSERT_TRUE(boot.launch());
+    boot.advance(0.1);
+    Game::getInstance()->setCoins(424200);
+    setJavaAnswer("quitdialog.answer", "confirm");
+    const size_t reminders = javaCalls("LocalNotification.scheduleNotification").size();
+    const ino_t before = startuptest::saveFileIdentity();
+
+    engine::Director::getInstance()->getEventDispatcher()->dispatchKeyboard(engine::KeyCode::Back, false);
+    ASSERT_THAT(javaCalls("QuitDialog.show"), SizeIs(1));
+    EXPECT_EQ(startuptest::saveFileIdentity(), before);  // nothing until the game thread drains
+
+    ASSERT_TRUE(startuptest::drainUntil([] { return !javaCalls("QuitDialog.finish").empty(); }));
+    EXPECT_NE(startuptest::saveFileIdentity(), before);
+    EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
+    EXPECT_THAT(javaCalls("LocalNotification.scheduleNotification"), SizeIs(reminders + 12));
+    // The reminders were scheduled before the app ended.
+    const std::vector<std::string> names = startuptest::javaCallNames();
+    const auto last = std::find(names.rbegin(), names.rend(), "LocalNotification.scheduleNotification");
+    const auto finish = std::find(names.rbegin(), names.rend(), "QuitDialog.finish");
+    EXPECT_LT(finish - names.rbegin(), last - names.rbegin());
+    Game::getInstance()->resetState();
+    ASSERT_TRUE(kzq::CommonUtils::loadObjectFromFile(LogicMan::getInstance()->getDataPath(), *Game::getInstance(),
+                                                     kzq::settings::kSaveFileKey, kzq::settings::kSaveFileOffset,
+                                                     kzq::settings::kSaveFileMask, false));
+    EXPECT_EQ(Game::getInstance()->coins, 424200);
+}
+
+TEST(PlatformServiceTest, AChannelWithAShareKeyStartsSharingAndTheFirstShareOfADayPays) {
+    AssetFolder assets;
+    assets.writeChannel(startuptest::channelJsonWith("umengShareConfig",
+                                                     R"({"appKey": "share-key", "orient": 1, "supportPlatforms": [3, 1],
+                                "platformAppIds": {"3": "wx-id"}, "platformAppSecrets": {"3": "wx-secret"}})"));
+    Boot boot;
+    ASSERT_TRUE(boot.launch());
+    boot.advance(0.1);
+    EXPECT_THAT(javaCalls("UMengShare.init"),
+                ::testing::ElementsAre(std::vector<std::string>{"share-key", "[3, 1]", "{3=wx-id}"}));
+    kzq::UMengShareHelper* share = kzq::UMengShareHelper::getInstance();
+    ASSERT_TRUE(share->isEnabled());
+
+    serverClock();
+    ConfigMan::getInstance()->dailyFirstShareRewardCoins = 50000;
+    Game* game = Game::getInstance();
+    game->lastShareTime = 0;
+    const int64_t coins = game->coins;
+    testsupport::EventJournal journal({kEventTypeCoinChanged});
+    int answered = 0;
+    share->addEventListener(kzq::kEventTypeShareSuccess, &answered, [&answered](kzq::WEvent*) { ++answered; });
+    // Shares answered by the sharing service's Java thread: the first of the day pays.
+    share->share("nocoin", "text", "market://details?id=kzq.quorvane");
+    share->share("nocoin", "text", "market://details?id=kzq.quorvane");
+    ASSERT_TRUE(startuptest::drainUntil([&] { return answered == 2; }));
+    setJavaAnswer("umengshare.shareResult", "cancel");  // the player backs out
+    share->share("nocoin", "text", "market://details?id=kzq.quorvane");
+    EXPECT_FALSE(startuptest::drainUntil([&] { return answered > 2; }, std::chrono::milliseconds(200)));
+    share->removeAllForListener(&answered);
+    EXPECT_EQ(game->coins, coins + 50000);
+    EXPECT_EQ(journal.names.size(), 1u);
+    EXPECT_EQ(game->lastShareTime, kUpTime + kServerOffset);
+}
+
+}  // namespace
