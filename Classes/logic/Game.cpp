@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "kzq/core/ClientUtils.h"
 #include "kzq/core/KeyedStream.h"
+#include "kzq/core/Random.h"
 #include "logic/BetConfig.h"
 #include "logic/ConfigMan.h"
 #include "logic/LogicMan.h"
@@ -210,6 +211,8 @@ void Game::genSpinResult(const std::set<int>& excluded) {
         engine::log("error:Game::genSpinResult, no machine is being played");
         return;
     }
+    // What the spin settles is drawn apart from the screens' looks.
+    const kzq::Random::OutcomeScope outcome;
     curSlotConfig->spin(symbolProbGroup, betLineCount, reelSymbols, winMultiple, lineWins, bonusSymbolCount, bonusLines,
                         wonFreeSpins, scatterCells, jackpotSymbolCell, jigsawSymbolCell, flameCells, expCells,
                         excluded);

@@ -107,8 +107,10 @@ bool AndroidUtils::openURL(const std::string& url) { return kzq_android_utils_op
 
 bool AndroidUtils::openAppLink(const std::string& appId) {
     if (g_releasePlatform.load() != kReleasePlatformGooglePlay) return false;
-    return openURL(kMarketDetailsLink + appId);
+    return openURL(getAppStoreLink(appId));
 }
+
+std::string AndroidUtils::getAppStoreLink(const std::string& appId) { return kMarketDetailsLink + appId; }
 
 void AndroidUtils::setReleasePlatform(int releasePlatform) { g_releasePlatform.store(releasePlatform); }
 

@@ -64,6 +64,8 @@ public:
     // On the Google Play channel: opens the store's details page of appId and
     // returns whether it opened; on every other channel false, opening nothing.
     static bool openAppLink(const std::string& appId);
+    // The Google Play details page of appId, as the store app opens it.
+    static std::string getAppStoreLink(const std::string& appId);
     // The release platform of the channel configuration in force; set when the
     // channel configuration is applied (0, no channel, until then).
     static void setReleasePlatform(int releasePlatform);

@@ -32,17 +32,22 @@ struct SharedSource {
     uint64_t drawn64 = 0;
 };
 
-SharedSource& buildShared() {
-    static SharedSource source;
-    return source;
+constexpr size_t kPurposes = 2;
+
+SharedSource* buildShared() {
+    static SharedSource sources[kPurposes];
+    return sources;
 }
 
 // Built during static initialisation, before library code runs; a draw from
-// another file's static initialiser that comes first builds it on the spot.
+// another file's static initialiser that comes first builds them on the spot.
 // Written before any thread but the first exists, then only read.
-SharedSource* gShared = &buildShared();
+SharedSource* gShared = buildShared();
 
-inline SharedSource& shared() { return gShared != nullptr ? *gShared : buildShared(); }
+thread_local Random::Purpose tPurpose = Random::Purpose::Looks;
+
+inline SharedSource* sources() { return gShared != nullptr ? gShared : buildShared(); }
+inline SharedSource& shared() { return sources()[static_cast<size_t>(tPurpose)]; }
 
 // Inlined into every draw: the word is the whole of a draw's cost.
 [[gnu::always_inline]] inline uint32_t draw32() {
@@ -82,6 +87,12 @@ W strideWeight(const W* weights, uint32_t index, int stride) {
 }
 
 }  // namespace
+
+Random::OutcomeScope::OutcomeScope() : previous_(tPurpose) { tPurpose = Purpose::Outcomes; }
+
+Random::OutcomeScope::~OutcomeScope() { tPurpose = previous_; }
+
+Random::Purpose Random::purpose() { return tPurpose; }
 
 uint32_t Random::i32RandomUniform() { return draw32(); }
 
@@ -168,24 +179,29 @@ double Random::dRandomUniform3() { return 1.0 - static_cast<double>(draw64() >> 
 double Random::dRandomUniform4() { return (static_cast<double>(draw64() >> 12) + 0.5) * (1.0 / 4503599627370496.0); }
 
 void Random::seed(uint64_t s) {
-    SharedSource& source = shared();
-    {
-        ScopedSpinLock lock(source.lock32);
-        source.gen32.seed(static_cast<unsigned int>(s));
+    for (size_t p = 0; p < kPurposes; ++p) {
+        SharedSource& source = sources()[p];
+        {
+            ScopedSpinLock lock(source.lock32);
+            source.gen32.seed(static_cast<unsigned int>(s));
+        }
+        ScopedSpinLock lock(source.lock64);
+        source.gen64.seed(static_cast<unsigned long long>(s));
     }
-    ScopedSpinLock lock(source.lock64);
-    source.gen64.seed(static_cast<unsigned long long>(s));
 }
 
 uint64_t Random::wordsDrawn() {
-    SharedSource& source = shared();
     uint64_t n = 0;
-    {
-        ScopedSpinLock lock(source.lock32);
-        n += source.drawn32;
+    for (size_t p = 0; p < kPurposes; ++p) {
+        SharedSource& source = sources()[p];
+        {
+            ScopedSpinLock lock(source.lock32);
+            n += source.drawn32;
+        }
+        ScopedSpinLock lock(source.lock64);
+        n += source.drawn64;
     }
-    ScopedSpinLock lock(source.lock64);
-    return n + source.drawn64;
+    return n;
 }
 
 }  // namespace kzq

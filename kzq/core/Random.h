@@ -3,6 +3,12 @@
 // to 32 bits use the 32-bit generator; 64-bit and floating-point draws use the
 // 64-bit one. Every draw below takes exactly one word, so the sequence of draws
 // is part of each caller's behaviour.
+//
+// The source keeps two such pairs, one per purpose: what a spin or a game
+// settles (outcomes) draws from one, everything else (filler symbols, sounds,
+// flights, shakes: looks) from the other. So a seeded game settles the same
+// whatever its screens drew meanwhile, or whether they ran at all. A thread's
+// draws are looks unless an OutcomeScope of that thread is alive.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +19,23 @@ namespace kzq {
 
 class Random {
 public:
+    // What the calling thread's draws decide.
+    enum class Purpose { Looks = 0, Outcomes = 1 };
+    // While alive, the constructing thread's draws are outcomes (scopes nest;
+    // the purpose before it comes back when it ends). Game thread or any other.
+    class OutcomeScope {
+    public:
+        OutcomeScope();
+        ~OutcomeScope();
+        OutcomeScope(const OutcomeScope&) = delete;
+        OutcomeScope& operator=(const OutcomeScope&) = delete;
+
+    private:
+        Purpose previous_;
+    };
+    // The calling thread's purpose now.
+    static Purpose purpose();
+
     // The next raw 32-bit word.
     static uint32_t i32RandomUniform();
     // Uniform in [0, n], both ends included. n = 0xFFFFFFFF gives 0 (n + 1
@@ -44,13 +67,14 @@ public:
     static double dRandomUniform3();
     static double dRandomUniform4();
 
-    // Re-seeds both shared generators with the published single-word
-    // initialisation (the 32-bit one with the low 32 bits of s), so a run can
-    // be repeated exactly. The game itself never calls it: it keeps the
-    // entropy seed taken at start-up.
+    // Re-seeds every shared generator with the published single-word
+    // initialisation (the 32-bit ones with the low 32 bits of s), so a run can
+    // be repeated exactly; both purposes start the same sequence, so a caller
+    // that only ever draws for one sees what a single source would give. The
+    // game itself never calls it: it keeps the entropy seeds taken at start-up.
     static void seed(uint64_t s);
 
-    // Words drawn from both generators since the process started (for
+    // Words drawn from every generator since the process started (for
     // benchmarks that relate a caller's cost to its draws).
     static uint64_t wordsDrawn();
 };

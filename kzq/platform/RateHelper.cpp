@@ -1,5 +1,7 @@
 #include "kzq/platform/RateHelper.h"
 
+#include "kzq/android/AndroidRateHelper.h"
+
 namespace kzq {
 
 bool RateHelper::_initialised = false;
@@ -11,31 +13,30 @@ RateHelper* RateHelper::getInstance() {
 
 void RateHelper::init(int usesUntilPrompt, int eventsUntilPrompt, float daysUntilPrompt, float daysUntilRemind,
                       bool promptAtLaunch) {
-    (void)usesUntilPrompt;
-    (void)eventsUntilPrompt;
-    (void)daysUntilPrompt;
-    (void)daysUntilRemind;
-    (void)promptAtLaunch;
     _initialised = true;
-    // TODO(platform services): not built yet; hands the thresholds, the texts and
-    // the store link to the Android rating bridge.
+    AndroidRateHelper::getInstance()->init(usesUntilPrompt, eventsUntilPrompt, daysUntilPrompt, daysUntilRemind,
+                                           promptAtLaunch);
 }
 
 void RateHelper::setMessage(const char* text) {
     if (!_initialised) return;
     message_ = text != nullptr ? text : "";
-    // TODO(platform services): not built yet; passes the message to the Android rating bridge.
+    AndroidRateHelper::getInstance()->setMessage(message_);
 }
 
 void RateHelper::logEvent(bool flag) {
-    (void)flag;
     if (!_initialised) return;
-    // TODO(platform services): not built yet; counts the event on the Android rating bridge.
+    AndroidRateHelper::getInstance()->logEvent(flag);
 }
 
 void RateHelper::checkPrompt() {
     if (!_initialised) return;
-    // TODO(platform services): not built yet; asks the Android rating bridge to check.
+    AndroidRateHelper::getInstance()->checkPrompt();
+}
+
+void RateHelper::enablePreviewMode() {
+    if (!_initialised) return;
+    AndroidRateHelper::getInstance()->enablePreviewMode();
 }
 
 void RateHelper::onConnectMarketFailed() { dispatchEvent(kEventTypeRateConnectMarketFailed); }

@@ -19,8 +19,8 @@ public:
     // The process-wide instance, made on first use.
     static RateHelper* getInstance();
 
-    // Enables the prompt with its thresholds; every other outgoing call does
-    // nothing until this has run.
+    // Enables the prompt and hands the Java side its thresholds, texts and store
+    // link; every other outgoing call does nothing until this has run.
     void init(int usesUntilPrompt, int eventsUntilPrompt, float daysUntilPrompt, float daysUntilRemind,
               bool promptAtLaunch);
     // Whether init has run.
@@ -33,6 +33,8 @@ public:
     void logEvent(bool flag);
     // A check point at which the prompt may show. Nothing before init.
     void checkPrompt();
+    // Switches the Java side to its preview mode, for trying the prompt out. Nothing before init.
+    void enablePreviewMode();
 
     // The answers, called by the Java side's callbacks: each dispatches its event.
     void onConnectMarketFailed();

@@ -99,8 +99,8 @@ std::vector<std::string> storeConsumedOrders() {
     return stringsOf(consumed, consumed.callObject());
 }
 
-bool drainUntil(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+bool drainUntil(const std::function<bool()>& done, std::chrono::milliseconds wait) {
+    const auto until = std::chrono::steady_clock::now() + wait;
     while (!done()) {
         if (std::chrono::steady_clock::now() >= until) return false;
         kzq::WEventDispatchQueue::getInstance().update(0.0f);

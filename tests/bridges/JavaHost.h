@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -38,9 +39,9 @@ std::vector<std::string> storeOwned();
 std::vector<std::string> storeConsumedOrders();
 
 // Hands the Java threads' events over to this (the game) thread, one drain at
-// a time, until done() holds or a wall-clock wait long enough for a sanitizer
-// build runs out; whether done() held.
-bool drainUntil(const std::function<bool()>& done);
+// a time, until done() holds or the wall-clock wait (by default long enough
+// for a sanitizer build) runs out; whether done() held.
+bool drainUntil(const std::function<bool()>& done, std::chrono::milliseconds wait = std::chrono::seconds(20));
 
 // Clears the answers and the recorded calls before each test.
 class BridgeTest : public ::testing::Test {

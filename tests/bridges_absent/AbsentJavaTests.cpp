@@ -15,6 +15,8 @@
 #include "kzq/core/WEventDispatchQueue.h"
 #include "kzq/platform/GooglePlayPurchaseHelper.h"
 #include "kzq/platform/MOLPurchaseHelper.h"
+#include "kzq/platform/RateHelper.h"
+#include "kzq/platform/UMengShareHelper.h"
 #include "support/BridgeFallbacks.h"
 #include "support/TestJvm.h"
 
@@ -36,16 +38,22 @@ TEST(AbsentJava, EveryBridgeFallsBackSilently) {
                              kzq::kEventTypeGooglePlayFinishPurchase, kzq::kEventTypeGooglePlayFinishConsume}) {
         billing->addEventListener(type, &answers, [&answers](kzq::WEvent* event) { answers.push_back(event->type); });
     }
+    const auto note = [&answers](kzq::WEvent* event) { answers.push_back(event->type); };
+    for (const char* type : {kzq::kEventTypeRateConnectMarketFailed, kzq::kEventTypeRateDidAttemptToRateApp,
+                             kzq::kEventTypeRateDidDeclineToRateApp, kzq::kEventTypeRateDidRequestReminderToRateApp}) {
+        kzq::RateHelper::getInstance()->addEventListener(type, &answers, note);
+    }
+    kzq::UMengShareHelper::getInstance()->addEventListener(kzq::kEventTypeShareSuccess, &answers, note);
     const std::pair<kzq::WEventDispatcher*, const char*> payments[] = {
         {kzq::MOLPurchaseHelper::getInstance(), kzq::kEventTypeMOLOnFinishPay},
     };
-    for (const auto& [front, type] : payments) {
-        front->addEventListener(type, &answers, [&answers](kzq::WEvent* event) { answers.push_back(event->type); });
-    }
+    for (const auto& [front, type] : payments) front->addEventListener(type, &answers, note);
     EXPECT_THAT(testsupport::bridgesNotAtFallback(), IsEmpty());
     kzq::WEventDispatchQueue::getInstance().update(0.0f);
     EXPECT_THAT(answers, IsEmpty());  // a service without its Java class never answers
     billing->removeAllForListener(&answers);
+    kzq::RateHelper::getInstance()->removeAllForListener(&answers);
+    kzq::UMengShareHelper::getInstance()->removeAllForListener(&answers);
     for (const auto& payment : payments) payment.first->removeAllForListener(&answers);
     EXPECT_THAT(log.lines(), IsEmpty());
     JNIEnv* env = engine::JniHelper::getEnv();

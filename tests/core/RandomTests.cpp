@@ -221,6 +221,49 @@ TEST_F(SharedRandomTest, ConcurrentDrawsShareOutEachStreamExactlyOnce) {
     EXPECT_EQ(drawn64, expected64);
 }
 
+// Outcomes come from their own words: the looks drawn between two outcome
+// draws (on this thread or another) change nothing of what the outcomes get.
+TEST_F(SharedRandomTest, OutcomesDrawTheSameWhateverLooksDrewBetween) {
+    const auto outcomes = [](int looksBetween) {
+        Random::seed(kSeed);
+        std::vector<uint64_t> drawn;
+        for (int round = 0; round < 50; ++round) {
+            for (int i = 0; i < looksBetween * round % 7; ++i) Random::dRandomUniform1();
+            std::thread other([looksBetween] {
+                for (int i = 0; i < looksBetween; ++i) Random::i32RandomUniform(3);
+            });
+            other.join();
+            const Random::OutcomeScope outcome;
+            drawn.push_back(Random::i32RandomUniform(999));
+            drawn.push_back(Random::i64RandomUniform());
+        }
+        return drawn;
+    };
+    const std::vector<uint64_t> alone = outcomes(0);
+    EXPECT_EQ(outcomes(3), alone);
+    EXPECT_EQ(outcomes(40), alone);
+    // Alone, outcomes read what a single source seeded the same would give.
+    EXPECT_EQ(alone[0], referenceUniform(999));
+}
+
+TEST_F(SharedRandomTest, ScopesNestPerThreadAndBothPurposesStartTheSeededSequence) {
+    EXPECT_EQ(Random::purpose(), Random::Purpose::Looks);
+    const uint32_t firstLook = Random::i32RandomUniform();
+    {
+        const Random::OutcomeScope outer;
+        EXPECT_EQ(Random::purpose(), Random::Purpose::Outcomes);
+        {
+            const Random::OutcomeScope inner;
+            std::thread([] { EXPECT_EQ(Random::purpose(), Random::Purpose::Looks); }).join();
+        }
+        EXPECT_EQ(Random::purpose(), Random::Purpose::Outcomes);
+        EXPECT_EQ(Random::i32RandomUniform(), firstLook);
+    }
+    EXPECT_EQ(Random::purpose(), Random::Purpose::Looks);
+    reference_.iRandomUniform();
+    EXPECT_EQ(Random::i32RandomUniform(), reference_.iRandomUniform());
+}
+
 TEST(TimeTest, MillisecondsTruncateMicroseconds) {
     EXPECT_EQ(kzq::Time::toMilliSeconds(12, 999999), 12999);
     const int64_t seconds = kzq::Time::getTimeInSeconds();

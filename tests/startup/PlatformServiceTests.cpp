@@ -14,6 +14,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "kzq/BuildSettings.h"
 #include "kzq/core/CommonUtils.h"
+#include "kzq/platform/TrackHelper.h"
 #include "kzq/platform/UMengShareHelper.h"
 #include "logic/ConfigMan.h"
 #include "logic/EventMan.h"
@@ -28,6 +29,7 @@ using startuptest::AssetFolder;
 using startuptest::Boot;
 using startuptest::javaCalls;
 using startuptest::setJavaAnswer;
+using ::testing::ElementsAre;
 using ::testing::SizeIs;
 
 constexpr int64_t kHour = 3600;
@@ -153,6 +155,51 @@ TEST(PlatformServiceTest, AChannelWithAShareKeyStartsSharingAndTheFirstShareOfAD
     EXPECT_EQ(game->coins, coins + 50000);
     EXPECT_EQ(journal.names.size(), 1u);
     EXPECT_EQ(game->lastShareTime, kUpTime + kServerOffset);
+}
+
+// The channel enables the prompt: its set-up reaches the Java side with the
+// game's texts and store link, and the player's answers, made on the prompt's
+// Java thread, pay the rating reward (when there is one) and are reported.
+TEST(PlatformServiceTest, TheRatingPromptIsSetUpAtStartAndItsAnswersPayAndReport) {
+    Boot boot;
+    ASSERT_TRUE(boot.launch());
+    boot.advance(0.1);
+    EXPECT_THAT(javaCalls("AppRater.init"), ElementsAre(std::vector<std::string>{"3", "5", "0.5", "0.5", "false"}));
+    EXPECT_THAT(javaCalls("AppRater.setRateTitle"), ElementsAre(std::vector<std::string>{"Enjoying the game?"}));
+    EXPECT_THAT(javaCalls("AppRater.setButtonLabel"),
+                ElementsAre(std::vector<std::string>{"Rate now", "Later", "No, thanks"}));
+    EXPECT_THAT(javaCalls("AppRater.setRateUrl"),
+                ElementsAre(std::vector<std::string>{"market://details?id=kzq.quorvane"}));
+
+    testsupport::TrackJournal track;
+    kzq::TrackHelper::_useFlurry = true;
+    testsupport::EventJournal journal({kEventTypeCoinChanged});
+    Game* game = Game::getInstance();
+    const int64_t coins = game->coins;
+    struct Case {
+        const char* answer;
+        int32_t reward;
+        int64_t paid;
+    };
+    const Case cases[] = {
+        {"agree", 0, 0}, {"agree", 700, 700}, {"decline", 700, 0}, {"remind", 700, 0}, {"failed", 700, 0}};
+    int64_t expected = coins;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.answer) + " with a reward of " + std::to_string(c.reward));
+        ConfigMan::getInstance()->rateRewardCoins = c.reward;
+        setJavaAnswer("apprater.answer", c.answer);
+        const size_t reports = track.named("Rate").size();
+        boot.host.enterBackground();
+        boot.host.enterForeground();  // a check point
+        ASSERT_TRUE(startuptest::drainUntil([&] { return track.named("Rate").size() == reports + 1; }));
+        expected += c.paid;
+        EXPECT_EQ(game->coins, expected);
+    }
+    EXPECT_EQ(journal.names.size(), 1u);  // only the paid answer
+    std::vector<std::string> results;
+    for (const auto& params : track.named("Rate")) results.push_back(params.at("result"));
+    EXPECT_EQ(results, (std::vector<std::string>{"agree", "agree", "decline", "remind", "failed"}));
+    kzq::TrackHelper::_useFlurry = false;
 }
 
 }  // namespace

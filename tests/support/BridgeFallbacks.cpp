@@ -5,6 +5,7 @@
 
 #include "kzq/android/AdMobInterstitialBridge.h"
 #include "kzq/android/AmazonAdsInterstitialBridge.h"
+#include "kzq/android/AppRaterBridge.h"
 #include "kzq/android/ChartboostBridge.h"
 #include "kzq/android/GoogleIABBridge.h"
 #include "kzq/android/IOBridge.h"
@@ -101,6 +102,19 @@ std::vector<std::string> bridgesNotAtFallback() {
         {"kzq_android_molpay_openWebView",
          [] {
              kzq_android_molpay_openWebView(1, 1, "http://127.0.0.1:9/p", "http://127.0.0.1:9/r", "p");
+             return true;
+         }},
+        {"kzq_android_apprater_ (each)",
+         [] {
+             kzq_android_apprater_init(3, 5, 0.5f, 0.5f, false);
+             kzq_android_apprater_setRateTitle("t");
+             kzq_android_apprater_setRateMsg("m");
+             kzq_android_apprater_setButtonLabel("a", "r", "n");
+             kzq_android_apprater_setRateUrl("u");
+             kzq_android_apprater_setTestNetworkUrl("");
+             kzq_android_apprater_logEvent(false);
+             kzq_android_apprater_checkPrompt();
+             kzq_android_apprater_enablePreviewMode();
              return true;
          }},
         {"kzq_android_umeng_init",

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "kzq/core/Random.h"
 #include "logic/Game.h"
 #include "logic/SaturatingMath.h"
 #include "view/bonus/logic/BonusDraws.h"
@@ -27,6 +28,7 @@ bool DoubleUpGame::sameColour(int a, int b) {
 }
 
 void DoubleUpGame::dealRound() {
+    const kzq::Random::OutcomeScope outcome;
     std::vector<int> ranks(kRanks);
     for (int i = 0; i < kRanks; ++i) ranks[static_cast<size_t>(i)] = i + 1;
     shuffler_.shuffle(ranks);
@@ -40,6 +42,7 @@ void DoubleUpGame::dealRound() {
 }
 
 void DoubleUpGame::hideCards() {
+    const kzq::Random::OutcomeScope outcome;
     std::vector<int> lower(cardValues_.begin(), cardValues_.begin() + kRowCards);
     std::vector<int> upper(cardValues_.begin() + kRowCards, cardValues_.end());
     shuffler_.shuffle(lower);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kzq/core/Random.h"
 #include "logic/ConfigMan.h"
 #include "logic/SaturatingMath.h"
 #include "view/bonus/logic/BonusDraws.h"
@@ -19,6 +20,7 @@ HiLoGame::Tables HiLoGame::currentTables() {
 }
 
 HiLoGame::HiLoGame(const Tables& tables, int64_t totalBet) : payouts_(tables.payouts), totalBet_(totalBet) {
+    const kzq::Random::OutcomeScope outcome;
     const int drawn = static_cast<int>(BonusDraws::select(tables.weights));
     // The paying row is one the win table shows and the payouts hold.
     const int rows = std::min<int>(kRows, static_cast<int>(payouts_.size()));
@@ -34,6 +36,7 @@ int HiLoGame::randomNumber(int low, int high) {
 
 bool HiLoGame::guess(bool higher) {
     if (over()) return false;
+    const kzq::Random::OutcomeScope outcome;
     const int d = digit_;
     const int s = guessIndex_;
     const int t = s + 1;

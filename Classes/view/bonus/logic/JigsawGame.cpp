@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kzq/core/Random.h"
 #include "logic/ConfigMan.h"
 #include "logic/SaturatingMath.h"
 #include "view/bonus/logic/BonusDraws.h"
@@ -18,6 +19,7 @@ JigsawGame::JigsawGame(const Tables& tables, int64_t perLineBet)
         if (i < tables.weights.size()) pieceWeights_[i] = static_cast<uint32_t>(std::max(0, tables.weights[i]));
     }
     // Drawing without replacement: each drawn candidate moves to the front.
+    const kzq::Random::OutcomeScope outcome;
     for (size_t i = 0; i < static_cast<size_t>(kPicks); ++i) {
         const size_t j = BonusDraws::select(pieceWeights_, i);
         if (j == 0) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kzq/core/Random.h"
 #include "logic/ConfigMan.h"
 #include "logic/SaturatingMath.h"
 #include "view/bonus/logic/BonusDraws.h"
@@ -23,6 +24,7 @@ int MatchTwoGame::buildableLevels(const Tables& tables) {
 }
 
 MatchTwoGame::MatchTwoGame(const Tables& tables, int64_t totalBet) : totalBet_(totalBet) {
+    const kzq::Random::OutcomeScope outcome;
     const int levels = buildableLevels(tables);
     for (int i = 0; i < levels; ++i) {
         const size_t at = static_cast<size_t>(i);

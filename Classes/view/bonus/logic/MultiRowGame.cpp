@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kzq/core/Random.h"
 #include "logic/ConfigMan.h"
 #include "logic/SaturatingMath.h"
 #include "view/bonus/logic/BonusDraws.h"
@@ -27,6 +28,7 @@ MultiRowGame::MultiRowGame(const Tables& tables, int64_t totalBet)
 
 int64_t MultiRowGame::choose(int index) {
     if (gameOver_ || row_ >= rows() || index < 0 || index >= kCovers) return -1;
+    const kzq::Random::OutcomeScope outcome;
     const std::vector<int32_t>& values = payouts_[static_cast<size_t>(row_)];
     for (int i = 0; i < kCovers; ++i) {
         // A row shorter than the covers shows bombs in the places it lacks.

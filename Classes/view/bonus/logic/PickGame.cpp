@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kzq/core/Random.h"
 #include "logic/ConfigMan.h"
 #include "logic/SaturatingMath.h"
 #include "view/bonus/logic/BonusDraws.h"
@@ -23,6 +24,7 @@ PickGame::Tables PickGame::currentTables() {
 }
 
 PickGame::PickGame(const Tables& tables, int64_t totalBet) {
+    const kzq::Random::OutcomeScope outcome;
     const uint32_t k = BonusDraws::select(tables.weights);
     payout_ = k < tables.payouts.size() ? tables.payouts[k] : 0;
     const int64_t n = BonusDraws::uniform(kFewestPieces, kMostPieces);

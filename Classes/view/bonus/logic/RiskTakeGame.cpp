@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kzq/core/Random.h"
 #include "logic/ConfigMan.h"
 #include "logic/SaturatingMath.h"
 #include "view/bonus/logic/BonusDraws.h"
@@ -20,6 +21,7 @@ RiskTakeGame::RiskTakeGame(const Tables& tables, int64_t totalBet)
 bool RiskTakeGame::risk() {
     if (over()) return false;
     --chancesLeft_;
+    const kzq::Random::OutcomeScope outcome;
     currentWin_ = randomPayout();
     drawn_ = true;
     return true;

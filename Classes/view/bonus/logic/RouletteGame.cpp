@@ -41,6 +41,7 @@ RouletteGame::RouletteGame(const Tables& tables, int64_t totalBet)
 }
 
 void RouletteGame::initLevel() {
+    const kzq::Random::OutcomeScope outcome;
     const int n = getChoiceNum(level_);
     sliceOrder_.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) sliceOrder_[static_cast<size_t>(i)] = i;
@@ -54,6 +55,7 @@ int RouletteGame::getPosIndex(int value) const {
 
 void RouletteGame::startSpin() {
     if (gameOver_) return;
+    const kzq::Random::OutcomeScope outcome;
     // Only the wheel's own slices count.
     std::vector<uint32_t> weights = weights_[static_cast<size_t>(level_)];
     weights.resize(static_cast<size_t>(getChoiceNum(level_)), 0);
