@@ -49,7 +49,7 @@ protected:
 
     // Listens on a front end for type; read gives the event's values as text.
     void listen(kzq::WEventDispatcher* front, const char* type,
-                std::function<std::vector<std::string>(kzq::WEvent*)> read) {
+                const std::function<std::vector<std::string>(kzq::WEvent*)>& read) {
         fronts.insert(front);
         front->addEventListener(type, this, [this, read](kzq::WEvent* event) {
             heard.push_back({event->type, read(event), kzq::Thread::isInMainThread()});
