@@ -6,7 +6,10 @@
 #include "kzq/android/AdMobInterstitialBridge.h"
 #include "kzq/android/AmazonAdsInterstitialBridge.h"
 #include "kzq/android/AppRaterBridge.h"
+#include "kzq/android/AppsFlyerBridge.h"
 #include "kzq/android/ChartboostBridge.h"
+#include "kzq/android/FacebookAnalyticsBridge.h"
+#include "kzq/android/FlurryBridge.h"
 #include "kzq/android/GoogleIABBridge.h"
 #include "kzq/android/IOBridge.h"
 #include "kzq/android/LocalNotificationBridge.h"
@@ -14,6 +17,7 @@
 #include "kzq/android/MailBridge.h"
 #include "kzq/android/MoPubInterstitialBridge.h"
 #include "kzq/android/QuitDialogBridge.h"
+#include "kzq/android/TalkingDataBridge.h"
 #include "kzq/android/UMengShareBridge.h"
 #include "kzq/android/UtilsBridge.h"
 #include "kzq/platform/GooglePlayPurchase.h"
@@ -240,6 +244,167 @@ std::vector<std::string> bridgesNotAtFallback() {
         {"kzq_android_mopub_interstitial_showAd",
          [] {
              kzq_android_mopub_interstitial_showAd(1, "u");
+             return true;
+         }},
+        // Analytics: nothing comes back from these services.
+        {"kzq_android_flurry_startSession",
+         [] {
+             kzq_android_flurry_startSession("k");
+             return true;
+         }},
+        {"kzq_android_flurry_logEvent",
+         [] {
+             kzq_android_flurry_logEvent("e");
+             return true;
+         }},
+        {"kzq_android_flurry_logEvent (parameters)",
+         [] {
+             kzq_android_flurry_logEvent("e", {{"k", "v"}});
+             return true;
+         }},
+        {"kzq_android_fb_analytics_init",
+         [] {
+             kzq_android_fb_analytics_init();
+             return true;
+         }},
+        {"kzq_android_fb_analytics_signUp",
+         [] {
+             kzq_android_fb_analytics_signUp(2, "id");
+             return true;
+         }},
+        {"kzq_android_fb_analytics_rated",
+         [] {
+             kzq_android_fb_analytics_rated("t", "i", 5);
+             return true;
+         }},
+        {"kzq_android_fb_analytics_completeTutorial",
+         [] {
+             kzq_android_fb_analytics_completeTutorial("t");
+             return true;
+         }},
+        {"kzq_android_fb_analytics_unlockedAchievement",
+         [] {
+             kzq_android_fb_analytics_unlockedAchievement("a");
+             return true;
+         }},
+        {"kzq_android_fb_analytics_purchaseStart",
+         [] {
+             kzq_android_fb_analytics_purchaseStart(1.0f, "USD", "1", "p", 1);
+             return true;
+         }},
+        {"kzq_android_fb_analytics_purchaseCompleted",
+         [] {
+             kzq_android_fb_analytics_purchaseCompleted(1.0f, "USD", "1", "p", 1);
+             return true;
+         }},
+        {"kzq_android_fb_analytics_achievedLevel",
+         [] {
+             kzq_android_fb_analytics_achievedLevel(2);
+             return true;
+         }},
+        {"kzq_android_fb_analytics_spendCredits",
+         [] {
+             kzq_android_fb_analytics_spendCredits(1.0f, "i", 1);
+             return true;
+         }},
+        {"kzq_android_fb_analytics_logEvent",
+         [] {
+             kzq_android_fb_analytics_logEvent("e");
+             return true;
+         }},
+        {"kzq_android_fb_analytics_logEvent (parameters)",
+         [] {
+             kzq_android_fb_analytics_logEvent("e", {{"k", "v"}});
+             return true;
+         }},
+        {"kzq_android_appsflyer_init",
+         [] {
+             kzq_android_appsflyer_init("k", "USD");
+             return true;
+         }},
+        {"kzq_android_appsflyer_signUp",
+         [] {
+             kzq_android_appsflyer_signUp(2, "id");
+             return true;
+         }},
+        {"kzq_android_appsflyer_signIn",
+         [] {
+             kzq_android_appsflyer_signIn(2, "id");
+             return true;
+         }},
+        {"kzq_android_appsflyer_rated",
+         [] {
+             kzq_android_appsflyer_rated("t", "i", 5);
+             return true;
+         }},
+        {"kzq_android_appsflyer_share",
+         [] {
+             kzq_android_appsflyer_share("s");
+             return true;
+         }},
+        {"kzq_android_appsflyer_invite",
+         [] {
+             kzq_android_appsflyer_invite("s");
+             return true;
+         }},
+        {"kzq_android_appsflyer_reengage",
+         [] {
+             kzq_android_appsflyer_reengage("s");
+             return true;
+         }},
+        {"kzq_android_appsflyer_update",
+         [] {
+             kzq_android_appsflyer_update("s");
+             return true;
+         }},
+        {"kzq_android_appsflyer_completeTutorial",
+         [] {
+             kzq_android_appsflyer_completeTutorial("t");
+             return true;
+         }},
+        {"kzq_android_appsflyer_unlockedAchievement",
+         [] {
+             kzq_android_appsflyer_unlockedAchievement("a");
+             return true;
+         }},
+        {"kzq_android_appsflyer_openedFromPushNotification",
+         [] {
+             kzq_android_appsflyer_openedFromPushNotification();
+             return true;
+         }},
+        {"kzq_android_appsflyer_purchaseStart",
+         [] {
+             kzq_android_appsflyer_purchaseStart(1.0f, "USD", "1", "p", 1);
+             return true;
+         }},
+        {"kzq_android_appsflyer_purchaseCompleted",
+         [] {
+             kzq_android_appsflyer_purchaseCompleted(1.0f, "USD", "1", "p", 1);
+             return true;
+         }},
+        {"kzq_android_appsflyer_achievedLevel",
+         [] {
+             kzq_android_appsflyer_achievedLevel(2, 0);
+             return true;
+         }},
+        {"kzq_android_appsflyer_spendCredits",
+         [] {
+             kzq_android_appsflyer_spendCredits(1.0f, "i", 1);
+             return true;
+         }},
+        {"kzq_android_appsflyer_logEvent",
+         [] {
+             kzq_android_appsflyer_logEvent("e");
+             return true;
+         }},
+        {"kzq_android_appsflyer_logEvent (parameters)",
+         [] {
+             kzq_android_appsflyer_logEvent("e", {{"k", "v"}});
+             return true;
+         }},
+        {"kzq_android_talkingdata_startSession",
+         [] {
+             kzq_android_talkingdata_startSession("a", "c");
              return true;
          }},
     };

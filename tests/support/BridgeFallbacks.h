@@ -1,5 +1,5 @@
 // Calls every Java bridge of the device utilities, mail, quit dialog, billing, the ad
-// networks, rating, sharing and notifications and tells which did not give its
+// networks, analytics, rating, sharing and notifications and tells which did not give its
 // fallback, for tests run without the app's Java side.
 #pragma once
 
