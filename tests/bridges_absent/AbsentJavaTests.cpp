@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/JniHelper.h"
@@ -18,6 +19,7 @@
 #include "kzq/platform/FBReqEvent.h"
 #include "kzq/platform/FBReqQueue.h"
 #include "kzq/platform/GooglePlayPurchaseHelper.h"
+#include "kzq/platform/MOLPurchaseHelper.h"
 #include "kzq/platform/RateHelper.h"
 #include "kzq/platform/UMengShareHelper.h"
 #include "support/BridgeFallbacks.h"
@@ -47,12 +49,17 @@ TEST(AbsentJava, EveryBridgeFallsBackSilently) {
         kzq::RateHelper::getInstance()->addEventListener(type, &answers, note);
     }
     kzq::UMengShareHelper::getInstance()->addEventListener(kzq::kEventTypeShareSuccess, &answers, note);
+    const std::pair<kzq::WEventDispatcher*, const char*> payments[] = {
+        {kzq::MOLPurchaseHelper::getInstance(), kzq::kEventTypeMOLOnFinishPay},
+    };
+    for (const auto& [front, type] : payments) front->addEventListener(type, &answers, note);
     EXPECT_THAT(testsupport::bridgesNotAtFallback(), IsEmpty());
     kzq::WEventDispatchQueue::getInstance().update(0.0f);
     EXPECT_THAT(answers, IsEmpty());  // a service without its Java class never answers
     billing->removeAllForListener(&answers);
     kzq::RateHelper::getInstance()->removeAllForListener(&answers);
     kzq::UMengShareHelper::getInstance()->removeAllForListener(&answers);
+    for (const auto& payment : payments) payment.first->removeAllForListener(&answers);
     EXPECT_THAT(log.lines(), IsEmpty());
     JNIEnv* env = engine::JniHelper::getEnv();
     ASSERT_NE(env, nullptr);

@@ -14,6 +14,7 @@
 #include "kzq/android/GoogleIABBridge.h"
 #include "kzq/android/IOBridge.h"
 #include "kzq/android/LocalNotificationBridge.h"
+#include "kzq/android/MOLPayBridge.h"
 #include "kzq/android/MailBridge.h"
 #include "kzq/android/MoPubInterstitialBridge.h"
 #include "kzq/android/QuitDialogBridge.h"
@@ -100,6 +101,12 @@ std::vector<std::string> bridgesNotAtFallback() {
         {"kzq_android_googleiab_consume",
          [] {
              kzq_android_googleiab_consume(kzq::GooglePlayPurchase{});
+             return true;
+         }},
+        // The other payment providers' calls return nothing either.
+        {"kzq_android_molpay_openWebView",
+         [] {
+             kzq_android_molpay_openWebView(1, 1, "http://127.0.0.1:9/p", "http://127.0.0.1:9/r", "p");
              return true;
          }},
         {"kzq_android_apprater_ (each)",
