@@ -363,7 +363,10 @@ bool LogicMan::enterSlot(int id) {
     Game* game = Game::getInstance();
     if (!canChooseSlot(id)) return false;
     if (game->curSlotId != -1 && game->curSlotId != id) return false;
+    const bool flameModeOn = game->flameModeStartTime > 0;
     if (!game->setCurSlotId(id)) return false;
+    // Entering a machine ends a flame mode still running (from the lobby): booked as ended.
+    if (flameModeOn) endFlameFreeSpin();
     engine::Scene* scene = SlotScene::scene();
     if (scene == nullptr) {
         // The machine cannot be shown (the slot scene said why): the lobby stays.
@@ -437,6 +440,7 @@ void LogicMan::startFlameFreeSpin() {
 }
 
 void LogicMan::endFlameFreeSpin() {
+    ++flameModeEnds_;
     Game* game = Game::getInstance();
     game->lastWinCoins = 0;
     Track::flameFreeSpin(game->flameSpins, game->flameWinCoins);
@@ -496,8 +500,15 @@ void LogicMan::endDoubleWinGame(int times, int64_t initCoins) {
 }
 
 void LogicMan::startJigsawBonusGame() {
-    replaceScene(JigsawBonusLayerLoader::getInstance()->loadScene("ccb/JigsawBonusLayer.ccbi", nullptr), false);
+    engine::Scene* scene = JigsawBonusLayerLoader::getInstance()->loadScene("ccb/JigsawBonusLayer.ccbi", nullptr);
     TaskMan::getInstance()->taskProgressOnce(kTaskCondJigsawBonusGame);
+    if (scene == nullptr) {
+        engine::log("error:LogicMan::startJigsawBonusGame, no jigsaw bonus game to show");
+        // Ended as a game that paid nothing, so the result queue goes on.
+        endJigsawBonusGame(0);
+        return;
+    }
+    replaceScene(scene, false);
     playEffect("audio/scene_transition.mp3");
 }
 

@@ -154,6 +154,7 @@ public:
     void startFreeSpin();
     void endFreeSpin();
     void startFlameFreeSpin();
+    // Books the end of flame mode: the stake cleared, the mode's spins reported.
     void endFlameFreeSpin();
     void startBonusGame();
     void endBonusGame();
@@ -231,6 +232,8 @@ public:
     // The 1 s tick: expiries, then "kEventTypeUpdateTime".
     void updateTimeInSeconds(float dt);
     void checkJackpotTime();
+    // The flame meter's and flame mode's expiries; an expired flame mode that no
+    // slot scene ends on hearing it (the lobby or a side game shows) is ended here.
     void checkFlameTime();
     // The 60 s tick: the daily tasks.
     void updateTimeInMinutes(float dt);
@@ -277,6 +280,8 @@ private:
     std::deque<kzq::WEvent*> delayedLevelUpEvents_;
     int enableAdLevel_ = 0;
     uint64_t delayedEventChecks_ = 0;
+    // endFlameFreeSpin calls since start: whether a slot scene ended an expired flame mode.
+    uint64_t flameModeEnds_ = 0;
     std::string dataPath_;
     std::string gatewayUrl_;
     // Set when an unreadable save file could not be moved aside: it is never

@@ -132,7 +132,10 @@ void LogicMan::checkFlameTime() {
     }
     if (game->flameModeStartTime > 0 && now - game->flameModeStartTime >= config->flameTime) {
         game->flameModeStartTime = 0;
+        const uint64_t endsBefore = flameModeEnds_;
         EventMan::getInstance()->dispatchEvent(kEventTypeFlameModeExpire);
+        // No slot scene heard it (the lobby or a side game shows): the mode ends here.
+        if (flameModeEnds_ == endsBefore) endFlameFreeSpin();
     }
 }
 

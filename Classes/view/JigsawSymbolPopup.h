@@ -18,6 +18,7 @@ class JigsawSymbolPopup : public kzq::WEventDispatcher, public kzq::ModalLayer, 
 public:
     static constexpr const char* kClassName = "JigsawSymbolPopup";
     static constexpr const char* kSceneFile = "ccb/JigsawSymbolPopup.ccbi";
+    static constexpr const char* kSound = "audio/jackpot_popup.mp3";
 
     // A new view with every member null (the loader's node factory); null on failure.
     static JigsawSymbolPopup* create();
@@ -25,6 +26,10 @@ public:
 
     // "confirmBtnCallBack": the popup leaves (its dim layer with it), then the click.
     void confirmBtnCallBack(engine::Ref* sender, engine::Control::EventType event);
+    // The modal entrance, then the info sound once.
+    void onEnterTransitionDidFinish() override;
+    // Leaving the scene graph: the node leaves, then "kEventTypeClose" on itself.
+    void onExit() override;
 
     // Members, held while bound.
     engine::Label* title = nullptr;

@@ -101,9 +101,15 @@ bool SlotScene::init() {
     addListeners();
     showCoin(false, -1);
     showLevelExp(false);
+    showJackpotCoin(false);
+    showJackpotTime();
+    showJackpotBulbs(false);
+    showFlameTime();
+    showFlameProgress(false, -1);
     showBetLineCount();
     showBet();
     showTotalBet();
+    if (game->flameModeStartTime > 0) restoreFlameMode();
     return true;
 }
 

@@ -9,8 +9,9 @@
 // Game thread only. The implementation is split by concern: SlotScene.cpp (the
 // frame, listeners, touch, lifecycle), SlotSceneReels.cpp (the symbol rings and
 // the spin motion), SlotSceneHud.cpp (the controls, labels and pay lines),
-// SlotSceneWin.cpp (the win presentation) and SlotSceneRound.cpp (the round
-// end and the feature events).
+// SlotSceneWin.cpp (the win presentation), SlotSceneRound.cpp (the round end,
+// free spins and the side games' returns) and SlotSceneFeatures.cpp (the
+// jackpot, jigsaw and flame sequences and displays).
 #pragma once
 
 #include <cstdint>
@@ -22,10 +23,11 @@
 #include "engine/math/Vec2.h"
 #include "engine/nodes/Layer.h"
 #include "kzq/ui/TickDigit.h"
+#include "logic/SlotConfig.h"
 
-struct SlotConfig;
 class CoinNode;
 class ExpNode;
+class JigsawNode;
 
 namespace engine {
 class ClippingNode;
@@ -180,10 +182,46 @@ public:
     void showRoundBlinkBonusStage();
     void showRoundBlinkScatterStage();
     void showRoundBlinkEachStage();
-    // After the presentation: free spins, the bonus game or the next queued event.
+    // After the presentation: free spins welcomed, the next free spin, the end
+    // of the free spins, or spin enabled and the next queued event.
     void onRoundEnd();
-    // Into the bonus game after its bonus stage.
+    // Into the bonus game after its bonus stage: the congratulation, then the game.
     void showBonusWelcome();
+
+    // ---- free spins ----
+    // The congratulation for the free spins left; its end starts them.
+    void showFreeSpinWelcome();
+    // LogicMan::startFreeSpin, which comes back as "kEventTypeFreeSpinStart".
+    void prepareFreeSpin();
+    // A free-spin column has appeared (it then loops) / disappeared (it goes);
+    // after the last column the spin starts / spin is enabled again.
+    void onFreeSpinAppear(engine::Node* column);
+    void onFreeSpinDisappear(engine::Node* column);
+    // The free-spin tab slides out under the top bar (with the spins left) or back.
+    void showFreeSpinTab(bool show);
+    // The tab's count: the free spins left after the one about to start.
+    void showLeftFreeSpin();
+
+    // ---- jackpot, jigsaw and flames ----
+    // The displays, each only once the server time is known: the pool (counting
+    // over 1 s when animated), the collection's time left, the bulbs of the lit
+    // letters (bulb i lit when letter i + 1 is, or forced), the flame meter
+    // (progress < 0: Game's; nothing when it is the one shown), the flame
+    // collection's time left, flame mode's seconds left.
+    void showJackpotCoin(bool animate);
+    void showJackpotTime();
+    void showJackpotBulbs(bool animate);
+    void showJackpotBulb(int index, bool animate, bool force, const std::function<void()>& callback);
+    void showFlameProgress(bool animate, int progress);
+    void showFlameTime();
+    void showFlameModeLeftTime();
+    // The flame-mode tab slides out (with its seconds) or back.
+    void showFlameFreeSpinTab(bool show);
+    // Twenty coins fly from the jackpot to the coin node; the callback when the first arrives.
+    void showFlyCoin(const std::function<void()>& callback);
+    // The flames of the spin fly to the meter; the callback when the first arrives
+    // (at once without a flame).
+    void showFlameSymbolMoveAnim(const std::function<void()>& callback);
 
     // ---- state, for the flows and for tests ----
     bool isSpinEnabled() const { return spinEnabled_; }
@@ -213,6 +251,12 @@ public:
     // The winning line the each-line stage shows (a pay-line index), -1 before it.
     int getShownLine() const { return shownLine_; }
     const kzq::TickDigit& getWinCounter() const { return winCounter_; }
+    const kzq::TickDigit& getJackpotCounter() const { return jackpotCounter_; }
+    // The free-spin column sprites (empty while no free spins show).
+    const std::vector<engine::Sprite*>& getFreeSpinColumns() const { return freeSpinColumns_; }
+    // The flame-mode effect behind the reels, or null.
+    engine::Sprite* getFlameEffect() const { return flameEffect_; }
+    engine::Node* getBackgroundLayer() const { return bgLayer_; }
 
     // The controls and labels (null until initUI).
     struct Hud {
@@ -241,6 +285,7 @@ public:
         std::vector<engine::Sprite*> bulbsOn;
         CoinNode* coinNode = nullptr;
         ExpNode* expNode = nullptr;
+        JigsawNode* jigsawNode = nullptr;
     };
     const Hud& getHud() const { return hud_; }
     // Pay line i's number buttons and their menus, in pairs (on first, then off).
@@ -371,6 +416,69 @@ private:
     void onShowExpSymbolEndCallBack();
     // The ring sprite of a grid cell (row, reel) shown again.
     void showRingSprite(int row, int col);
+    // Whether flame mode runs or the last spin was a flame-mode spin.
+    bool isFlameModeOn() const;
+
+    // Free spins.
+    void onFreeSpinCongraPopupClosed(kzq::WEvent* event);
+    void onBonusGameCongraPopupClosed(kzq::WEvent* event);
+    // The column sprites of free spins: made behind the reels (looping "show"
+    // with a pass of `showPass` seconds when built again, else appearing).
+    void addFreeSpinColumns(bool appear, float showPass);
+    // Plays one of the columns' frame lists ("appear", "show", "disappear") on a
+    // column: one pass of `seconds` then `done`, or looping when done is null.
+    void playColumnAnimation(engine::Sprite* column, const char* name, float seconds,
+                             const std::function<void()>& done);
+    // The end of the free spins' columns: spin enabled, then the bonus display
+    // again or the next queued event.
+    void onFreeSpinColumnsGone();
+    // A tab slides out under the top bar or back.
+    void slideTab(engine::Sprite* tab, bool show);
+    // A congratulation popup at kPopupZOrder whose end runs `closed`; false
+    // (nothing shown) when its file cannot be read.
+    bool openCongraPopup(const std::string& content, void (SlotScene::*closed)(kzq::WEvent*));
+
+    // The feature sequences.
+    // A node over the cell's symbol with the aura turning behind it, in the
+    // overlay; null without a symbol there. It remembers the symbol's id.
+    engine::Node* addSymbolFlight(const GridCell& cell, int z);
+    // The letter's flight to its bulb, then `arrived` with the flying node;
+    // false (nothing flies) without a letter on the reels.
+    bool showJackpotSymbolMoveAnim(void (SlotScene::*arrived)(engine::Node*));
+    void jackpotSymbolMoveEndCallBack(engine::Node* flight);
+    void jackpotCompleteMoveEndCallBack(engine::Node* flight);
+    void jackpotCompleteBulbOnCallBack();
+    void onJackpotPopupClosed(kzq::WEvent* event);
+    void jackpotCompleteBulbTintCallBack();
+    void onFirstJackpotCoinFlyingEnd();
+    void bulbFadeOutEndCallBack(engine::Node* bulb);
+    // The jigsaw piece's flight: to the middle, the panel opens, to the panel; then `done`.
+    void showJigsawSymbolMoveAnim(const std::function<void()>& done);
+    void jigsawSymbolMoveEndCallBack();
+    void onJigsawPopupClosed(kzq::WEvent* event);
+    void jigsawSymbolCloseCallBack();
+    void jigsawCompleteMoveEndCallBack();
+    void onJigsawCongraPopupClosed(kzq::WEvent* event);
+    void firstFlameSymbolMoveEndCallBack();
+    void firstFlameCompleteMoveEndCallBack();
+    void onFlameCongraPopupClosed(kzq::WEvent* event);
+    void prepareFlameEffect();
+    void flameEffectStart();
+    void flameEffectStop();
+    // The flame-mode effect sprite behind the reels (at full opacity when built again).
+    engine::Sprite* addFlameEffect(uint8_t opacity);
+    // A scene built while flame mode runs: its effect, tab and spin-only controls.
+    void restoreFlameMode();
+    // The flame effect's frames, looping.
+    void loopFlameEffect();
+    // Where a tab rests when it is out.
+    float flameTabOutY() const;
+    // One of the four win sounds, at random.
+    void playWinSound() const;
+    // The time left as "hh:mm:ss" (not below 0).
+    static std::string clockText(int64_t seconds);
+    // The next queued event, from a feature sequence's end.
+    static void nextEvent();
 
     const SlotConfig* slot_ = nullptr;
     float cellWidth_ = 0.0f;
@@ -421,4 +529,11 @@ private:
     int bonusEffectsPending_ = 0;
     int scatterEffectsPending_ = 0;
     void (SlotScene::*afterBonusStage_)() = nullptr;
+    // Free spins: one column sprite per column while they show (held by the background layer).
+    std::vector<engine::Sprite*> freeSpinColumns_;
+    // Flame mode: the effect behind the reels (held by the background layer);
+    // the meter's progress shown last; a completed meter showed this spin's win.
+    engine::Sprite* flameEffect_ = nullptr;
+    int flameShown_ = 0;
+    bool winShownByFlame_ = false;
 };

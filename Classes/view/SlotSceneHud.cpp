@@ -24,6 +24,7 @@
 #include "view/AdjustBetHintPopup.h"
 #include "view/CoinNode.h"
 #include "view/ExpNode.h"
+#include "view/JigsawNode.h"
 #include "view/MenuPopup.h"
 #include "view/ShowUtils.h"
 #include "view/SlotGeometry.h"
@@ -221,6 +222,11 @@ void SlotScene::initTabs() {
     };
     hud_.freeSpinTab = makeTab("freespin.left", hud_.freeSpinLabel);
     hud_.flameTab = makeTab("flamefreespin.left", hud_.flameTabLabel);
+    hud_.jigsawNode = JigsawNode::create();
+    if (hud_.jigsawNode != nullptr) {
+        hud_.jigsawNode->setPosition(win.width - 21, 70);
+        overlay_->addChild(hud_.jigsawNode);
+    }
 }
 
 // ---- pay lines --------------------------------------------------------------------------------

@@ -186,7 +186,8 @@ void SlotScene::onSpinStart() {
     bonusEffectsPending_ = 0;
     scatterEffectsPending_ = 0;
     const Game* game = Game::getInstance();
-    if (!isInFreeSpin() && game->flameModeStartTime <= 0) winCounter_.stop(0);
+    if (!isInFreeSpin() && !game->flameMode) winCounter_.stop(0);
+    winShownByFlame_ = false;
     showFlyExp(engine::Vec2(kSpinButtonX, kSpinButtonY), [this] { onFirstSpinExpFlyingEnd(); });
     playEffect(kSoundClick);
     engine::AudioEngine::getInstance()->playBackgroundMusic(kMusicSpin, true);

@@ -152,12 +152,17 @@ void SlotScene::showWin(bool animate, int64_t amount) {
     }
 }
 
+void SlotScene::playWinSound() const { playEffect(kWinSounds[kzq::Random::i32RandomUniform(3)]); }
+
 void SlotScene::showBetResults() {
-    showWin(true, -1);
-    showExpSymbol();
-    if (Game::getInstance()->winMultiple > 0) {
-        showCoinFountain();
-        playEffect(kWinSounds[kzq::Random::i32RandomUniform(3)]);
+    // A flame meter completed by this spin has shown its win already.
+    if (!winShownByFlame_) {
+        showWin(true, -1);
+        showExpSymbol();
+        if (Game::getInstance()->winMultiple > 0) {
+            showCoinFountain();
+            playWinSound();
+        }
     }
     afterBonusStage_ = &SlotScene::showBonusWelcome;
     enableSpin(false);
@@ -399,7 +404,7 @@ void SlotScene::showRoundBlinkStage() {
     }
     showRoundBlinkAllStage();
     if (game->bonusLines.empty() && game->scatterCells.empty() && !isInFreeSpin()) {
-        if (game->flameMode) {
+        if (isFlameModeOn()) {
             enableSpinButtonOnly();
         } else {
             enableSpin(true);

@@ -51,11 +51,13 @@ bool JvmLauncher::start(const Config& config) {
     for (const auto& [name, value] : config.properties) texts.push_back("-D" + name + "=" + value);
     for (const std::string& option : config.options) texts.push_back(option);
 
+    if (config.printHook != nullptr) texts.emplace_back("vfprintf");
     std::vector<JavaVMOption> options(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) {
         options[i].optionString = texts[i].data();
         options[i].extraInfo = nullptr;
     }
+    if (config.printHook != nullptr) options.back().extraInfo = reinterpret_cast<void*>(config.printHook);
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
     args.nOptions = static_cast<jint>(options.size());

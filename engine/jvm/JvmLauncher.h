@@ -5,6 +5,8 @@
 // Java_... functions (executables that link this library export their symbols).
 #pragma once
 
+#include <cstdarg>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +28,9 @@ public:
         std::vector<std::pair<std::string, std::string>> properties;
         // Further options of the virtual machine ("-Xcheck:jni").
         std::vector<std::string> options;
+        // Receives everything the virtual machine itself prints (its warnings
+        // too) in place of standard output; null: printed as usual.
+        int (*printHook)(FILE* stream, const char* format, va_list args) = nullptr;
     };
 
     // Creates the virtual machine on the calling thread (which stays attached),

@@ -39,6 +39,10 @@ public:
     // first use and kept.
     static const std::string& externalFilePath();
 
+    // Reads a plain payload (see encodePayload) into entries; false (entries
+    // untouched) when it is cut short.
+    static bool decodePayload(const std::string& payload, std::map<std::string, BinaryStream>& entries);
+
 private:
     WUserDefault();
 
@@ -46,8 +50,6 @@ private:
     // key order uint32 key length, key, uint32 value length, value stream (all
     // little-endian). A stored string's stream is its uint32 length and its bytes.
     std::string encodePayload() const;
-    // Reads a payload into entries; false (entries untouched) when it is cut short.
-    static bool decodePayload(const std::string& payload, std::map<std::string, BinaryStream>& entries);
     // Loads the payload stored at path into entries_; false when the file is
     // missing, does not decode or holds no valid payload.
     bool loadFrom(const std::string& path);

@@ -62,14 +62,19 @@ protected:
         if (!record) return answer;
         const engine::JniLocalRef<jclass> type(env_, env_->GetObjectClass(record.get()));
         auto method = [&](const char* n, const char* s) { return env_->GetMethodID(type.get(), n, s); };
+        // Each getter's exception is checked before the next JNI call (-Xcheck:jni).
         const engine::JniLocalRef<jstring> path(
             env_,
             static_cast<jstring>(env_->CallObjectMethod(record.get(), method("getFilePath", "()Ljava/lang/String;"))));
+        EXPECT_FALSE(engine::JniHelper::clearException(env_));
         answer.null = false;
         answer.path = engine::JniHelper::jstring2string(env_, path.get());
         answer.inBundle = env_->CallBooleanMethod(record.get(), method("isInBundle", "()Z")) == JNI_TRUE;
+        EXPECT_FALSE(engine::JniHelper::clearException(env_));
         answer.start = env_->CallLongMethod(record.get(), method("getStartOffset", "()J"));
+        EXPECT_FALSE(engine::JniHelper::clearException(env_));
         answer.size = env_->CallLongMethod(record.get(), method("getSize", "()J"));
+        EXPECT_FALSE(engine::JniHelper::clearException(env_));
         return answer;
     }
 

@@ -8,10 +8,12 @@
 
 #include "bridges/JavaHost.h"
 #include "engine/JniHelper.h"
+#include "engine/JniLocalRef.h"
 #include "engine/JniStaticMethod.h"
 #include "engine/testing/LogCapture.h"
 #include "kzq/BuildSettings.h"
 #include "kzq/core/CountDownLatch.h"
+#include "support/TestJvm.h"
 
 namespace bridgetests {
 namespace {
@@ -117,6 +119,22 @@ TEST_F(JniHelperTest, JavaExceptionGivesTheFallbackAndIsCleared) {
     EXPECT_FALSE(parseInt.env()->ExceptionCheck());
     EXPECT_TRUE(log.contains("error:JniStaticMethod::call, Java threw, method=java/lang/Integer.parseInt"));
     EXPECT_EQ(parseInt.callInt("42"), 42);  // the environment is usable again
+}
+
+TEST_F(JniHelperTest, TheCheckedVmReportsACallThatSkipsTheExceptionCheck) {
+    JNIEnv* env = JniHelper::getEnv();
+    ASSERT_NE(env, nullptr);
+    const int before = testsupport::JvmEnvironment::takeJniWarnings();
+    const engine::JniLocalRef<jclass> integer(env, env->FindClass("java/lang/Integer"));
+    ASSERT_FALSE(JniHelper::clearException(env));
+    const jmethodID parseInt = env->GetStaticMethodID(integer.get(), "parseInt", "(Ljava/lang/String;)I");
+    ASSERT_FALSE(JniHelper::clearException(env));
+    const engine::JniLocalRef<jstring> text(env, JniHelper::newString(env, "42"));
+    EXPECT_EQ(env->CallStaticIntMethod(integer.get(), parseInt, text.get()), 42);
+    // The next JNI call without asking whether parseInt threw: a wrong call.
+    EXPECT_EQ(env->GetStringLength(text.get()), 2);
+    EXPECT_GE(testsupport::JvmEnvironment::takeJniWarnings(), 1) << "the VM checks no JNI calls";
+    EXPECT_EQ(before, 0);
 }
 
 TEST_F(JniHelperTest, NullStringAnswerReadsAsEmpty) {

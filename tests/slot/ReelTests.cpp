@@ -34,6 +34,9 @@ using engine::AudioCall;
 using testsupport::SlotHarness;
 using namespace slottest;
 
+// Enough frames for a long series of free spins (won again inside it).
+constexpr int kFramesOfAFreeSpinSeries = 60 * 60 * 10;
+
 // ---- the settled grid, over many seeded spins ----------------------------------------------
 
 struct SoakCase {
@@ -53,7 +56,8 @@ TEST_P(ReelsStopOnTheGrid, EverySpinOfEveryLayout) {
     int anticipations = 0;
     int tallCells = 0;
     for (int spin = 0; spin < kSpins; ++spin) {
-        ASSERT_TRUE(harness.runUntilSpinEnabled()) << "spin " << spin;
+        // A series of free spins plays by itself first.
+        ASSERT_TRUE(harness.runUntilSpinEnabled(kFramesOfAFreeSpinSeries)) << "spin " << spin;
         harness.swipe();
         SlotScene* scene = harness.scene();
         ASSERT_TRUE(scene->isReelsInMotion()) << "spin " << spin;
@@ -68,7 +72,9 @@ TEST_P(ReelsStopOnTheGrid, EverySpinOfEveryLayout) {
             anticipated = anticipated || scene->isAnticipationOn();
         }
         anticipations += anticipated ? 1 : 0;
-        ASSERT_TRUE(restedOnGrid(harness, spin + 1)) << "spin " << spin;
+        // Free spins spin by themselves: at least one stop a swipe.
+        ASSERT_TRUE(harness.stopFailures().empty()) << harness.stopFailures().front();
+        ASSERT_GE(harness.stopsChecked(), spin + 1) << "spin " << spin;
         for (int id : Game::getInstance()->reelSymbols) tallCells += id < 0 ? 1 : 0;
     }
     // The runs meet what the check is about.

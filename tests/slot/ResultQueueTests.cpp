@@ -60,12 +60,18 @@ TEST(ResultQueue, EveryQueuedEventHandsOverOnce) {
         ASSERT_TRUE(harness.runUntilSpinEnabled(20000));
         // Let any loop of the last presentation run on.
         harness.playFor(10.0);
-        ASSERT_EQ(harness.stopsChecked(), kSpins);
+        const int stops = harness.stopsChecked();
+        ASSERT_GE(stops, kSpins);
         EXPECT_TRUE(harness.stopFailures().empty()) << harness.stopFailures().front();
         EXPECT_EQ(static_cast<int64_t>(played.names.size()), harness.eventsQueuedAtStops());
         EXPECT_TRUE(logic->getDelayedEvents().empty());
-        // One hand-over when the reels stop, one when each event's presentation ends.
-        EXPECT_EQ(logic->getDelayedEventChecks() - checksBefore, static_cast<uint64_t>(kSpins) + played.names.size());
+        // One hand-over when the reels stop and one when each event's presentation
+        // ends, except the results that end in the next free spin (the spins
+        // nobody swiped): that spin takes over.
+        const int freeSpinsStarted = stops - kSpins;
+        EXPECT_EQ(logic->getDelayedEventChecks() - checksBefore,
+                  static_cast<uint64_t>(stops) + played.names.size() - static_cast<uint64_t>(freeSpinsStarted));
+        EXPECT_GT(freeSpinsStarted, 0);
         // The runs met what the count is about.
         EXPECT_GT(bigWins, 0);
         EXPECT_GT(bonusSpins, 0);

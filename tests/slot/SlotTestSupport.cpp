@@ -46,9 +46,11 @@ void spinOnto(testsupport::SlotHarness& harness, const PreparedSpin& spin) {
     game->bonusLines = spin.bonusLines;
     game->scatterCells = spin.scatterCells;
     game->expCells = spin.expCells;
-    game->flameCells.clear();
-    game->jackpotSymbolCell = GridCell(-1, -1);
-    game->jigsawSymbolCell = GridCell(-1, -1);
+    game->flameCells = spin.flameCells;
+    game->setFreeSpin(game->curSlotId, spin.freeSpinsLeft, game->betLevel, game->betLineCount);
+    game->prevFreeSpins = spin.freeSpinsBefore;
+    game->jackpotSymbolCell = spin.jackpotCell;
+    game->jigsawSymbolCell = spin.jigsawCell;
     LogicMan* logic = LogicMan::getInstance();
     logic->clearDelayedEvent();
     if (spin.queue.empty()) logic->delayEvent(new kzq::WEvent(kEventTypeShowBetResults));

@@ -35,8 +35,14 @@ struct PreparedSpin {
     std::map<int, std::vector<int>> bonusLines;
     std::vector<GridCell> scatterCells;
     std::vector<GridCell> expCells;
+    std::vector<GridCell> flameCells;
+    GridCell jackpotCell{-1, -1};
+    GridCell jigsawCell{-1, -1};
     int winMultiple = 0;
     int64_t winCoins = 0;
+    // Free spins left before and after the spin.
+    int freeSpinsBefore = 0;
+    int freeSpinsLeft = 0;
     // The result queue, in order (the results to show when empty).
     std::vector<std::string> queue;
 };

@@ -24,6 +24,7 @@
 #include "support/GameFixture.h"
 #include "support/SlotHarness.h"
 #include "view/CoinNode.h"
+#include "view/CongraPopup.h"
 #include "view/ExpNode.h"
 #include "view/LevelUpPopup.h"
 #include "view/SlotScene.h"
@@ -127,6 +128,8 @@ TEST_F(WinPresentation, TwoWinningLinesBlinkTogetherThenOneByOne) {
     EXPECT_EQ(LogicMan::getInstance()->getDelayedEventChecks(), checks + 2);
 }
 
+// Inside free spins the next one starts by itself: 2 s after a losing free
+// spin, after the winning lines (2 s) of a winning one, without the line loop.
 TEST_F(WinPresentation, ALosingFreeSpinRestsTwoSecondsAWinningOneShowsItsLines) {
     struct Case {
         const char* name;
@@ -135,24 +138,23 @@ TEST_F(WinPresentation, ALosingFreeSpinRestsTwoSecondsAWinningOneShowsItsLines) 
     const Case cases[] = {{"losing", {}}, {"winning", {{0, 3}}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Game* game = Game::getInstance();
-        game->setFreeSpin(game->curSlotId, 3, game->betLevel, game->betLineCount);
+        start(kMachine3x5);
+        elapsedFrames = 0;
         PreparedSpin spin;
         spin.grid = plainGrid(3, 5);
         spin.lineWins = c.lineWins;
         spin.winMultiple = c.lineWins.empty() ? 0 : 4;
-        elapsedFrames = 0;
+        spin.freeSpinsBefore = 3;
+        spin.freeSpinsLeft = 2;
         settle(spin);
         ASSERT_TRUE(scene->isInFreeSpin());
         at(1.9);
+        EXPECT_FALSE(scene->isReelsInMotion());
         EXPECT_FALSE(scene->isSpinEnabled());
         at(2.1);
-        EXPECT_TRUE(scene->isSpinEnabled());
-        // A winning free spin goes on after its lines: no line-by-line loop.
-        at(3.0);
+        EXPECT_TRUE(scene->isReelsInMotion());
+        EXPECT_FALSE(scene->isSpinEnabled());
         EXPECT_EQ(framesShown(), 0u);
-        game->setFreeSpin(game->curSlotId, 0, game->betLevel, game->betLineCount);
-        game->prevFreeSpins = 0;
     }
 }
 
@@ -180,13 +182,18 @@ TEST_F(WinPresentation, BonusLinesComeBeforeTheBonusGameAndScattersAfterIt) {
     EXPECT_FALSE(ringSpriteVisible(1, 0));
     EXPECT_TRUE(ringSpriteVisible(2, 3));
     EXPECT_TRUE(bonusEnds.names.empty());
-    at(7.0);  // back from the bonus game: the scatters
+    at(7.0);  // the bonus game is welcomed for 4.3 s, then it starts 0.2 s later
+    auto* welcome = engine::testing::NodeFinder::findByClass<CongraPopup>(scene);
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(welcome->content->getString(), "You unlocked the bonus game!");
+    EXPECT_TRUE(bonusEnds.names.empty());
+    at(12.0);  // back from the bonus game (a new scene): the scatters
     scene = harness->scene();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(bonusEnds.names.size(), 1u);
     EXPECT_EQ(effectsShown(), 2u);
     EXPECT_FALSE(scene->isSpinEnabled());
-    harness->playFor(4.0);
+    at(16.0);
     EXPECT_TRUE(scene->isSpinEnabled());
     EXPECT_EQ(effectsShown(), 0u);
 }

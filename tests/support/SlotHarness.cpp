@@ -23,6 +23,9 @@
 #include "logic/SlotConfig.h"
 #include "support/GameFixture.h"
 #include "support/ViewFixture.h"
+#include "view/FlameSymbolPopup.h"
+#include "view/JackpotSymbolPopup.h"
+#include "view/JigsawSymbolPopup.h"
 #include "view/LevelUpPopup.h"
 #include "view/SlotScene.h"
 #include "view/bonus/DoubleWinScene.h"
@@ -133,17 +136,38 @@ bool SlotHarness::popupShows() const {
     return slot != nullptr && std::any_of(slot->getChildren().begin(), slot->getChildren().end(), isPopup);
 }
 
-bool SlotHarness::confirmLevelUp() {
+bool SlotHarness::confirmPopup() {
     engine::Scene* running = tester_->runningScene();
     if (running == nullptr) return false;
-    LevelUpPopup* popup = nullptr;
-    for (engine::Node* child : running->getChildren()) {
-        if (auto* levelUp = dynamic_cast<LevelUpPopup*>(child)) popup = levelUp;
+    // The popup on top and its OK button: a level-up on the running scene, an
+    // explanation of a special symbol on the slot scene.
+    kzq::ModalLayer* popup = nullptr;
+    engine::ControlButton* ok = nullptr;
+    auto consider = [&popup, &ok](engine::Node* node) {
+        if (auto* levelUp = dynamic_cast<LevelUpPopup*>(node)) {
+            popup = levelUp;
+            ok = levelUp->confirmBtn;
+        } else if (auto* flame = dynamic_cast<FlameSymbolPopup*>(node)) {
+            popup = flame;
+            ok = flame->confirmButton;
+        } else if (auto* jackpot = dynamic_cast<JackpotSymbolPopup*>(node)) {
+            popup = jackpot;
+            ok = jackpot->confirmButton;
+        } else if (auto* jigsaw = dynamic_cast<JigsawSymbolPopup*>(node)) {
+            popup = jigsaw;
+            ok = jigsaw->confirmButton;
+        }
+    };
+    for (engine::Node* child : running->getChildren()) consider(child);
+    if (SlotScene* slot = scene()) {
+        for (engine::Node* child : slot->getChildren()) consider(child);
     }
-    if (popup == nullptr || popup->getNumberOfRunningActions() > 0 || popup->confirmBtn == nullptr) return false;
+    // It pops in first.
+    if (popup == nullptr || ok == nullptr || popup->getNumberOfRunningActions() > 0) return false;
     popup->retain();
-    const engine::Size& size = popup->confirmBtn->getContentSize();
-    tester_->tap(popup->confirmBtn->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    const engine::Size& size = ok->getContentSize();
+    tester_->tap(ok->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    // A popup whose button does not close it yet is taken away as it would close.
     if (popup->getParent() != nullptr) popup->removeFromParent();
     popup->release();
     return true;
@@ -153,7 +177,7 @@ void SlotHarness::play(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         tester_->step();
         endSideGame();
-        confirmLevelUp();
+        confirmPopup();
     }
 }
 

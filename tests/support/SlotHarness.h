@@ -49,14 +49,16 @@ public:
     // Frames as the player sees them: a side game that replaced the slot scene
     // (the bonus game, the double-up or the jigsaw game) is ended at once when
     // its scene has come in, paying nothing more, so the game returns to a new
-    // slot scene; a level-up popup is confirmed once it has popped in.
+    // slot scene; a level-up popup or a special symbol's explanation is
+    // confirmed by its OK button once it has popped in.
     void play(int frames);
     void playFor(double seconds);
     // Ends the running side game (see play); false when the slot scene runs.
     bool endSideGame();
-    // Taps the confirm button of a level-up popup that has popped in (and takes
-    // the popup away should the tap leave it); whether there was one.
-    bool confirmLevelUp();
+    // Taps the OK button of a level-up popup or a special symbol's explanation
+    // that has popped in (and takes the popup away should the tap leave it);
+    // whether there was one.
+    bool confirmPopup();
     // Whether a popup (a modal or flash layer) is on the running scene or the slot scene.
     bool popupShows() const;
     // Frames until the reels stop (at most maxFrames); whether they did.

@@ -1,0 +1,61 @@
+// Reads arbitrary text as the JSON of the channel configuration, stored the
+// way the build stores "channel.cfg" (the channel key's envelope, compressed),
+// through the game's start-up step that opens and applies it: the services it
+// names start (without a Java side, their bridges do nothing). Any crash, leak
+// or sanitizer report is a bug; a refused channel is not.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "kzq/BuildSettings.h"
+#include "kzq/core/CommonUtils.h"
+#include "kzq/core/Thread.h"
+#include "kzq/platform/KZQConfigMan.h"
+#include "kzq/platform/TargetPlatform.h"
+#include "logic/InitMan.h"
+
+namespace {
+
+std::string& folder() {
+    static std::string path;
+    return path;
+}
+
+// Plain stdio: the library's atomic write syncs to disk, far too slow here.
+bool put(const std::string& path, const std::string& bytes) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && ok;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::setLogSink([](const std::string&) {});
+    kzq::Thread::recordMainThreadId();
+    char made[] = "/tmp/channel_config_fuzz.XXXXXX";
+    if (::mkdtemp(made) == nullptr) std::abort();
+    folder() = made;
+    engine::FileUtils::getInstance()->setSearchPaths({folder() + "/"});
+    kzq::KZQConfigMan::_targetPlatform = kzq::TargetPlatform::kAndroid;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string stored(reinterpret_cast<const char*>(data), size);
+    if (!kzq::CommonUtils::encodeData(stored, kzq::settings::kChannelFileKey, kzq::settings::kChannelFileOffset,
+                                      kzq::settings::kChannelFileMask, true) ||
+        !put(folder() + "/" + InitMan::kChannelFile, stored)) {
+        return 0;
+    }
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    InitMan::getInstance()->initChannel();
+    return 0;
+}
