@@ -126,9 +126,10 @@ engine::Vec2 centreOf(const engine::Node* node) {
 
 // The themed bonus views by their logic: each plays by its own buttons.
 template <class Pick>
-engine::ControlButton* firstClosedSymbol(engine::Node* game) {
+engine::ControlButton* firstClosedSymbol(engine::Node* game, bool& found) {
     auto* view = dynamic_cast<Pick*>(game);
     if (view == nullptr) return nullptr;
+    found = true;
     const auto& closed = view->board().closedSymbols();
     return closed.empty() ? nullptr : closed.front();
 }
@@ -692,15 +693,9 @@ void ScreenPlayer::actInBonusGame(engine::Node* game) {
             }
         }
     } else if (dynamic_cast<BonusScene*>(game) != nullptr) {
-        if ((button = firstClosedSymbol<PirateBonusScene>(game)) != nullptr ||
-            (button = firstClosedSymbol<ChristmasBonusScene>(game)) != nullptr ||
-            (button = firstClosedSymbol<HallowmasBonusScene>(game)) != nullptr) {
-            known = true;
-        } else if (dynamic_cast<PirateBonusScene*>(game) != nullptr ||
-                   dynamic_cast<ChristmasBonusScene*>(game) != nullptr ||
-                   dynamic_cast<HallowmasBonusScene*>(game) != nullptr) {
-            known = true;
-        }
+        button = firstClosedSymbol<PirateBonusScene>(game, known);
+        if (!known) button = firstClosedSymbol<ChristmasBonusScene>(game, known);
+        if (!known) button = firstClosedSymbol<HallowmasBonusScene>(game, known);
         if (!known) button = hiLoGuess<ForestBonusScene>(game, known);
         if (!known) button = hiLoGuess<MagicBonusScene>(game, known);
         if (!known) button = firstClosedTile<SeaBonusScene>(game, known);
