@@ -125,6 +125,7 @@ void AdjustBetHintPopup::draw(engine::Renderer&, const engine::AffineTransform&)
 
 void AdjustBetHintPopup::onEnterTransitionDidFinish() {
     engine::LayerColor::onEnterTransitionDidFinish();
+    if (!isLoaded()) return;  // without its members a bet change has nothing to show
     EventMan::getInstance()->addEventListener(kEventTypeTotalBetChanged, this, &AdjustBetHintPopup::onTotalBetChanged);
 }
 

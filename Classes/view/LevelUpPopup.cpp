@@ -86,7 +86,8 @@ void LevelUpPopup::onLoaded() {
 
 void LevelUpPopup::onEnterTransitionDidFinish() {
     kzq::ModalLayer::onEnterTransitionDidFinish();
-    if (entered_) return;
+    // A popup read without all its members has nothing to animate.
+    if (entered_ || !isLoaded()) return;
     entered_ = true;
     engine::LabelAtlas* digits =
         engine::LabelAtlas::create(std::to_string(newLevel), kDigitsImage, kDigitWidth, kDigitHeight, '0');

@@ -1,5 +1,6 @@
 #include "kzq/platform/MOLPointsWalletShopMan.h"
 
+#include "kzq/platform/MOLPointsWalletShopConfig.h"
 #include "kzq/platform/PurchasePlatform.h"
 
 namespace kzq {
@@ -10,5 +11,18 @@ MOLPointsWalletShopMan* MOLPointsWalletShopMan::getInstance() {
 }
 
 int MOLPointsWalletShopMan::getPurchasePlatform() const { return PurchasePlatform::kMOLPointsWallet; }
+
+void MOLPointsWalletShopMan::setShopConfig(const ShopConfig* config) {
+    const auto* wallet = dynamic_cast<const MOLPointsWalletShopConfig*>(config);
+    if (wallet == nullptr) return;
+    if (!installProducts(wallet->products, items_, [](const MOLPointsWalletProduct&) { return true; })) return;
+    icon_ = wallet->icon;
+    activeLevel_ = wallet->activeLevel;
+}
+
+void MOLPointsWalletShopMan::reset() {
+    resetPurchases();
+    items_.clear();
+}
 
 }  // namespace kzq

@@ -114,13 +114,23 @@ void ShopMan::buyProduct(const ShopProduct* product) {
     doBuyProduct(product);
 }
 
+bool ShopMan::reportsRefusedBegin(const ShopBeginPurchaseRes* result) const {
+    (void)result;
+    return true;
+}
+
+bool ShopMan::reportsRefusedVerify(const ShopVerifyPurchaseRes* result) const {
+    (void)result;
+    return true;
+}
+
 void ShopMan::onBeginPurchase(bool ok, const ShopBeginPurchaseRes* result) {
-    if (!ok && _buyProductFailedCallback) _buyProductFailedCallback();
+    if (!ok && _buyProductFailedCallback && reportsRefusedBegin(result)) _buyProductFailedCallback();
     onPostBeginPurchase(ok, result);
 }
 
 void ShopMan::onVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* result) {
-    if (!ok && _buyProductFailedCallback) _buyProductFailedCallback();
+    if (!ok && _buyProductFailedCallback && reportsRefusedVerify(result)) _buyProductFailedCallback();
     onPostVerifyPurchase(ok, result);
 }
 

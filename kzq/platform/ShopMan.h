@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kzq {
@@ -63,6 +64,11 @@ public:
     }
     // Looks for purchases paid but not finished.
     virtual void doCheckUnfinishedPurchases() {}
+    // Whether a refusal by the server is the player's to hear, so that the
+    // failure callback runs for it: every refusal by default; a provider
+    // answers false for a reply about nothing it has under way.
+    virtual bool reportsRefusedBegin(const ShopBeginPurchaseRes* result) const;
+    virtual bool reportsRefusedVerify(const ShopVerifyPurchaseRes* result) const;
 
     // The manager registered under a purchase platform id, or null.
     static ShopMan* getSupportedShopMan(int platform);
@@ -99,7 +105,8 @@ public:
     // otherwise the start callback, then the provider's payment.
     void buyProduct(const ShopProduct* product);
     // The server's answers, delivered by the game: a refusal runs the failure
-    // callback, then the provider's part runs either way.
+    // callback (when the provider reports it), then the provider's part runs
+    // either way.
     void onBeginPurchase(bool ok, const ShopBeginPurchaseRes* result);
     void onVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* result);
     // The first product with that id, or null.
@@ -147,6 +154,12 @@ protected:
     // configuration order) and rebuilds the price list with it, one price per
     // product read from its price text.
     void setProducts(std::vector<const ShopProduct*> products);
+    // A provider's configuration taken whole: its sellable products (those
+    // isSellable and accept pass) copied into items and installed as the
+    // product list, the currency from the first. False, changing nothing, when
+    // none is left.
+    template <class Product, class Accept>
+    bool installProducts(const std::vector<Product>& configured, std::vector<Product>& items, Accept accept);
 
     // Products in configuration order, owned by the subclass's configuration.
     std::vector<const ShopProduct*> products_;
@@ -157,5 +170,21 @@ protected:
     // Until the game installs it no manager can sell.
     ServerReqCallback serverRequestCallback_;
 };
+
+template <class Product, class Accept>
+bool ShopMan::installProducts(const std::vector<Product>& configured, std::vector<Product>& items, Accept accept) {
+    std::vector<Product> sellable;
+    for (const Product& product : configured) {
+        if (isSellable(product) && accept(product)) sellable.push_back(product);
+    }
+    if (sellable.empty()) return false;
+    items = std::move(sellable);
+    currency_ = items.front().currency;
+    std::vector<const ShopProduct*> list;
+    list.reserve(items.size());
+    for (const Product& item : items) list.push_back(&item);
+    setProducts(std::move(list));
+    return true;
+}
 
 }  // namespace kzq

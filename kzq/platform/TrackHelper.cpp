@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/JniHelper.h"
 #include "engine/Log.h"
+#include "engine/Value.h"
+#include "kzq/android/AndroidTrackHelper.h"
+#include "sdk/talkingdata/TalkingData.h"
 
 namespace kzq {
 
@@ -16,8 +20,16 @@ bool TrackHelper::_eventUseFlurry = true;
 bool TrackHelper::_eventUseTalkingData = true;
 bool TrackHelper::_eventUseFacebook = true;
 bool TrackHelper::_eventUseAppsFlyer = true;
+TDCCAccount* TrackHelper::_tdAccount = nullptr;
 
 namespace {
+
+// TalkingData counts its account types after its own.
+constexpr int kTalkingDataAccountTypeOffset = 11;
+// The agreement reported as a rating to Facebook and AppsFlyer.
+constexpr const char* kRatingContentType = "ContentTypeAppRating";
+constexpr const char* kRatingContentId = "IDAppRating";
+constexpr int kRatingMax = 5;
 
 std::function<void(const std::string&, const TrackParams&)>& eventTap() {
     static std::function<void(const std::string&, const TrackParams&)> tap;
@@ -45,56 +57,61 @@ const char* rateResultText(int result) {
     }
 }
 
+bool anyInUse() {
+    return TrackHelper::_useFlurry || TrackHelper::_useTalkingData || TrackHelper::_useFacebook ||
+           TrackHelper::_useAppsFlyer;
+}
+
 }  // namespace
 
 void TrackHelper::startFlurrySession(const char* apiKey) {
-    (void)apiKey;
     _useFlurry = true;
-    // TODO(platform services): not built yet; starts the Flurry session on the Java side.
+    AndroidTrackHelper::startFlurrySession(apiKey);
 }
 
 void TrackHelper::facebookAnalyticsInit() {
     _useFacebook = true;
-    // TODO(platform services): not built yet; starts Facebook app events on the Java side.
+    AndroidTrackHelper::facebookAnalyticsInit();
 }
 
 void TrackHelper::startTalkingDataSession(const char* appId, const char* channel) {
-    (void)appId;
-    (void)channel;
     _useTalkingData = true;
-    // TODO(platform services): not built yet; starts TalkingData on the Java side.
+    AndroidTrackHelper::startTalkingDataSession(appId, channel);
+    TDGAJniHelper::setJavaVM(engine::JniHelper::getJavaVM());
 }
 
 void TrackHelper::initAppsFlyer(const std::string& devKey, const std::string& marketAppId,
                                 const std::string& defaultCurrencyCode) {
-    (void)devKey;
     (void)marketAppId;
-    (void)defaultCurrencyCode;
     _useAppsFlyer = true;
-    // TODO(platform services): not built yet; starts AppsFlyer on the Java side.
+    AndroidTrackHelper::initAppsFlyer(devKey, defaultCurrencyCode);
 }
 
 void TrackHelper::event(const char* name) {
     if (const auto& tap = eventTap()) tap(name, TrackParams());
-    // TODO(platform services): not built yet; TalkingData, then the Java services
-    // in use, each under its use and routing flags.
+    if (_useTalkingData && _eventUseTalkingData) TDCCTalkingDataGA::onEvent(name, nullptr);
+    AndroidTrackHelper::event(name);
 }
 
 void TrackHelper::eventWithParams(const char* name, const TrackParams& params) {
     if (const auto& tap = eventTap()) tap(name, params);
-    // TODO(platform services): not built yet; TalkingData takes the whole map here.
-    const TrackParams* capped = &params;
-    TrackParams firstTen;
-    if (params.size() > static_cast<size_t>(kMaxParams)) {
-        engine::log("error:TrackHelper event %s param count %ld exceeds %d", name, static_cast<long>(params.size()),
-                    kMaxParams);
-        auto it = params.begin();
-        for (int i = 0; i < kMaxParams; ++i, ++it) firstTen.insert(*it);
-        capped = &firstTen;
+    if (_useTalkingData && _eventUseTalkingData) TDCCTalkingDataGA::onEvent(name, &params);
+    if (params.size() <= static_cast<size_t>(kMaxParams)) {
+        AndroidTrackHelper::eventWithParams(name, params);
+        return;
     }
-    (void)capped;
-    // TODO(platform services): not built yet; the capped map goes to Flurry,
-    // Facebook analytics and AppsFlyer, each under its use and routing flags.
+    engine::log("error:TrackHelper event %s param count %ld exceeds %d", name, static_cast<long>(params.size()),
+                kMaxParams);
+    TrackParams firstTen;
+    auto it = params.begin();
+    for (int i = 0; i < kMaxParams; ++i, ++it) firstTen.insert(*it);
+    AndroidTrackHelper::eventWithParams(name, firstTen);
+}
+
+void TrackHelper::eventWithParams(const char* name, const std::unordered_map<std::string, engine::Value>& params) {
+    TrackParams texts;
+    for (const auto& entry : params) texts[entry.first] = entry.second.asString();
+    eventWithParams(name, texts);
 }
 
 void TrackHelper::addParam(TrackParams& params, const char* key, int value) { params[key] = formatted("%d", value); }
@@ -126,14 +143,19 @@ void TrackHelper::routeOnly(bool flurry, bool talkingData, bool facebook, bool a
 
 void TrackHelper::rate(int result) {
     routeOnly(true, true, true, true);
-    if (_useFlurry || _useTalkingData || _useFacebook || _useAppsFlyer) {
+    if (anyInUse()) {
         TrackParams params;
         addParam(params, "result", rateResultText(result));
         eventWithParams("Rate", params);
     }
-    // TODO(platform services): not built yet; for result 1 the Java "rated"
-    // calls of Facebook analytics and AppsFlyer.
+    if (result == 1) AndroidTrackHelper::rated(kRatingContentType, kRatingContentId, kRatingMax);
     setEventUseFlags(true);
+}
+
+void TrackHelper::account(int accountType, const std::string& accountId) {
+    if (!_useTalkingData) return;
+    _tdAccount = TDCCAccount::setAccount(accountId.c_str());
+    if (_tdAccount != nullptr) _tdAccount->setAccountType(accountType + kTalkingDataAccountTypeOffset);
 }
 
 void TrackHelper::signUp(int accountType, const std::string& accountId) {
@@ -144,8 +166,8 @@ void TrackHelper::signUp(int accountType, const std::string& accountId) {
         addParam(params, "accountIdentity", accountId);
         eventWithParams("signUp", params);
     }
-    // TODO(platform services): not built yet; TalkingData's account and the Java
-    // "signUp" calls of Facebook analytics and AppsFlyer.
+    account(accountType, accountId);
+    AndroidTrackHelper::signUp(accountType, accountId);
     setEventUseFlags(true);
 }
 
@@ -157,8 +179,55 @@ void TrackHelper::signIn(int accountType, const std::string& accountId) {
         addParam(params, "accountIdentity", accountId);
         eventWithParams("signIn", params);
     }
-    // TODO(platform services): not built yet; TalkingData's account and the Java
-    // "signIn" call of AppsFlyer.
+    account(accountType, accountId);
+    AndroidTrackHelper::signIn(accountType, accountId);
+    setEventUseFlags(true);
+}
+
+void TrackHelper::share(const std::string& what) {
+    AndroidTrackHelper::share(what);
+    setEventUseFlags(true);
+}
+
+void TrackHelper::invite(const std::string& what) {
+    AndroidTrackHelper::invite(what);
+    setEventUseFlags(true);
+}
+
+void TrackHelper::reengage(const std::string& what) {
+    AndroidTrackHelper::reengage(what);
+    setEventUseFlags(true);
+}
+
+void TrackHelper::update(const std::string& what) {
+    AndroidTrackHelper::update(what);
+    setEventUseFlags(true);
+}
+
+void TrackHelper::openedFromPushNotification() {
+    AndroidTrackHelper::openedFromPushNotification();
+    setEventUseFlags(true);
+}
+
+void TrackHelper::completeTutorial(const std::string& tutorialId) {
+    routeOnly(true, true, false, false);
+    if (_useFlurry || _useTalkingData) {
+        TrackParams params;
+        addParam(params, "tutorialId", tutorialId);
+        eventWithParams("CompleteTutorial", params);
+    }
+    AndroidTrackHelper::completeTutorial(tutorialId);
+    setEventUseFlags(true);
+}
+
+void TrackHelper::unlockedAchievement(const std::string& achievementId) {
+    routeOnly(true, true, false, false);
+    if (_useFlurry || _useTalkingData) {
+        TrackParams params;
+        addParam(params, "achievementId", achievementId);
+        eventWithParams("UnlockedAchievement", params);
+    }
+    AndroidTrackHelper::unlockedAchievement(achievementId);
     setEventUseFlags(true);
 }
 
@@ -178,21 +247,27 @@ void TrackHelper::purchase(const char* eventName, const std::string& orderId, co
         addParam(params, "credits", static_cast<double>(credits));
         eventWithParams(eventName, params);
     }
-    // TODO(platform services): not built yet; TalkingData's charge calls and the
-    // Java purchase calls of Facebook analytics and AppsFlyer.
-    setEventUseFlags(true);
 }
 
 void TrackHelper::purchaseStart(const std::string& orderId, const std::string& paymentMethod, float price,
                                 const std::string& currency, const std::string& productType,
                                 const std::string& productId, int numItems, float credits) {
     purchase("PurchaseStart", orderId, paymentMethod, price, currency, productType, productId, numItems, credits);
+    if (_useTalkingData) {
+        TDCCVirtualCurrency::onChargeRequest(orderId.c_str(), productId.c_str(), static_cast<double>(price),
+                                             currency.c_str(), static_cast<double>(credits), paymentMethod.c_str());
+    }
+    AndroidTrackHelper::purchaseStart(price, currency, productType, productId, numItems);
+    setEventUseFlags(true);
 }
 
 void TrackHelper::purchaseCompleted(const std::string& orderId, const std::string& paymentMethod, float price,
                                     const std::string& currency, const std::string& productType,
                                     const std::string& productId, int numItems, float credits) {
     purchase("PurchaseCompleted", orderId, paymentMethod, price, currency, productType, productId, numItems, credits);
+    if (_useTalkingData) TDCCVirtualCurrency::onChargeSuccess(orderId.c_str());
+    AndroidTrackHelper::purchaseCompleted(price, currency, productType, productId, numItems);
+    setEventUseFlags(true);
 }
 
 void TrackHelper::achievedLevel(int level, int score) {
@@ -203,8 +278,36 @@ void TrackHelper::achievedLevel(int level, int score) {
         addParam(params, "score", score);
         eventWithParams("AchievedLevel", params);
     }
-    // TODO(platform services): not built yet; TalkingData's level and the Java
-    // "achievedLevel" calls of Facebook analytics and AppsFlyer.
+    if (_useTalkingData && _tdAccount != nullptr) _tdAccount->setLevel(level);
+    AndroidTrackHelper::achievedLevel(level, score);
+    setEventUseFlags(true);
+}
+
+void TrackHelper::spendCredits(float credits, const std::string& itemOrService, int itemOrServiceNum) {
+    routeOnly(true, false, false, false);
+    if (_useFlurry) {
+        TrackParams params;
+        addParam(params, "credits", static_cast<double>(credits));
+        addParam(params, "itemOrService", itemOrService);
+        addParam(params, "itemOrServiceNum", itemOrServiceNum);
+        eventWithParams("SpendCredits", params);
+    }
+    if (_useTalkingData) {
+        TDCCItem::onPurchase(itemOrService.c_str(), itemOrServiceNum, static_cast<double>(credits));
+    }
+    AndroidTrackHelper::spendCredits(credits, itemOrService, itemOrServiceNum);
+    setEventUseFlags(true);
+}
+
+void TrackHelper::receiveCredits(float credits, const std::string& reason) {
+    routeOnly(false, false, false, false);
+    if (_useTalkingData) TDCCVirtualCurrency::onReward(static_cast<double>(credits), reason.c_str());
+    setEventUseFlags(true);
+}
+
+void TrackHelper::useItemOrService(const std::string& item, int num) {
+    routeOnly(false, false, false, false);
+    if (_useTalkingData) TDCCItem::onUse(item.c_str(), num);
     setEventUseFlags(true);
 }
 
@@ -215,23 +318,24 @@ void TrackHelper::mission(const char* eventName, const std::string& missionId) {
         addParam(params, "missionId", missionId);
         eventWithParams(eventName, params);
     }
-    setEventUseFlags(true);
 }
 
 void TrackHelper::missionBegin(const std::string& missionId) {
     mission("MissionBegin", missionId);
-    // TODO(platform services): not built yet; TalkingData's mission begin.
+    if (_useTalkingData) TDCCMission::onBegin(missionId.c_str());
+    setEventUseFlags(true);
 }
 
 void TrackHelper::missionCompleted(const std::string& missionId) {
     mission("MissionCompleted", missionId);
-    // TODO(platform services): not built yet; TalkingData's mission completion.
+    if (_useTalkingData) TDCCMission::onCompleted(missionId.c_str());
+    setEventUseFlags(true);
 }
 
 void TrackHelper::missionFailed(const std::string& missionId, const std::string& reason) {
-    (void)reason;
     mission("MissionFailed", missionId);
-    // TODO(platform services): not built yet; TalkingData's mission failure with the reason.
+    if (_useTalkingData) TDCCMission::onFailed(missionId.c_str(), reason.c_str());
+    setEventUseFlags(true);
 }
 
 void TrackHelper::applicationDidBecomeActive() {}

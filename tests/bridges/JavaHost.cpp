@@ -99,6 +99,8 @@ std::vector<std::string> storeConsumedOrders() {
     return stringsOf(consumed, consumed.callObject());
 }
 
+void clearRecordedCalls() { engine::JniStaticMethod(kRecorder, "clear", "()V").callVoid(); }
+
 bool drainUntil(const std::function<bool()>& done, std::chrono::milliseconds wait) {
     const auto until = std::chrono::steady_clock::now() + wait;
     while (!done()) {
@@ -112,7 +114,7 @@ bool drainUntil(const std::function<bool()>& done, std::chrono::milliseconds wai
 void BridgeTest::SetUp() {
     ASSERT_NE(kJvm, nullptr);
     engine::JniStaticMethod(kDevice, "reset", "()V").callVoid();
-    engine::JniStaticMethod(kRecorder, "clear", "()V").callVoid();
+    clearRecordedCalls();
 }
 
 }  // namespace bridgetests

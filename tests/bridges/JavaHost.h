@@ -23,6 +23,8 @@ std::ostream& operator<<(std::ostream& out, const RecordedCall& call);
 void setAnswer(const std::string& key, const std::string& value);
 // Every call recorded so far, in order.
 std::vector<RecordedCall> recordedCalls();
+// Forgets the calls recorded so far.
+void clearRecordedCalls();
 // The recorded calls of one name.
 std::vector<RecordedCall> recordedCalls(const std::string& name);
 // The call names of the public static methods of a Java class, sorted.

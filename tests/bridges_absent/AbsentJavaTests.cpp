@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/JniHelper.h"
@@ -12,7 +13,13 @@
 #include "kzq/android/AndroidUtils.h"
 #include "kzq/core/Thread.h"
 #include "kzq/core/WEventDispatchQueue.h"
+#include "kzq/platform/FBConnectHelper.h"
+#include "kzq/platform/FBGetSelfInfoReq.h"
+#include "kzq/platform/FBLoginReq.h"
+#include "kzq/platform/FBReqEvent.h"
+#include "kzq/platform/FBReqQueue.h"
 #include "kzq/platform/GooglePlayPurchaseHelper.h"
+#include "kzq/platform/MOLPurchaseHelper.h"
 #include "kzq/platform/RateHelper.h"
 #include "kzq/platform/UMengShareHelper.h"
 #include "support/BridgeFallbacks.h"
@@ -42,12 +49,17 @@ TEST(AbsentJava, EveryBridgeFallsBackSilently) {
         kzq::RateHelper::getInstance()->addEventListener(type, &answers, note);
     }
     kzq::UMengShareHelper::getInstance()->addEventListener(kzq::kEventTypeShareSuccess, &answers, note);
+    const std::pair<kzq::WEventDispatcher*, const char*> payments[] = {
+        {kzq::MOLPurchaseHelper::getInstance(), kzq::kEventTypeMOLOnFinishPay},
+    };
+    for (const auto& [front, type] : payments) front->addEventListener(type, &answers, note);
     EXPECT_THAT(testsupport::bridgesNotAtFallback(), IsEmpty());
     kzq::WEventDispatchQueue::getInstance().update(0.0f);
     EXPECT_THAT(answers, IsEmpty());  // a service without its Java class never answers
     billing->removeAllForListener(&answers);
     kzq::RateHelper::getInstance()->removeAllForListener(&answers);
     kzq::UMengShareHelper::getInstance()->removeAllForListener(&answers);
+    for (const auto& payment : payments) payment.first->removeAllForListener(&answers);
     EXPECT_THAT(log.lines(), IsEmpty());
     JNIEnv* env = engine::JniHelper::getEnv();
     ASSERT_NE(env, nullptr);
@@ -82,6 +94,29 @@ TEST(AbsentJava, DeviceUtilitiesAnswerEmpty) {
     // Reading an asset in place needs Java to say where it lies.
     char buf[4];
     EXPECT_FALSE(AndroidUtils::preadRes("test/apk-probe.png", true, 0, buf, 4));
+}
+
+// Without its Java class a Facebook request is sent to nowhere: it stays the
+// current one (behind the login for the permissions nobody can grant), the
+// requests after it wait, and no outcome ever comes.
+TEST(AbsentJava, FacebookRequestsWaitForAnAnswerThatNeverComes) {
+    kzq::Thread::recordMainThreadId();
+    kzq::FBConnectHelper* facebook = kzq::FBConnectHelper::getInstance();
+    EXPECT_TRUE(facebook->initFBSDK("app-id"));
+    EXPECT_FALSE(facebook->isFBAppInstalled());
+    EXPECT_FALSE(facebook->hasLoggedIn());
+    int outcomes = 0;
+    kzq::FBReq* profile = facebook->getSelfInfo();
+    profile->addEventListener(kzq::kEventTypeFBReqSuccess, &outcomes, [&outcomes](kzq::WEvent*) { ++outcomes; });
+    profile->addEventListener(kzq::kEventTypeFBReqFailed, &outcomes, [&outcomes](kzq::WEvent*) { ++outcomes; });
+    facebook->getInvitableFriends(nullptr, 3);
+    kzq::FBReqQueue* queue = kzq::FBReqQueue::getInstance();
+    EXPECT_NE(dynamic_cast<const kzq::FBLoginReq*>(queue->getCurrentReq()), nullptr);
+    EXPECT_EQ(queue->getPendingCount(), 2u);
+    kzq::WEventDispatchQueue::getInstance().update(0.0f);
+    EXPECT_EQ(outcomes, 0);
+    queue->clearReqs(true);
+    EXPECT_EQ(outcomes, 1);
 }
 
 }  // namespace

@@ -6,13 +6,21 @@
 #include "kzq/android/AdMobInterstitialBridge.h"
 #include "kzq/android/AmazonAdsInterstitialBridge.h"
 #include "kzq/android/AppRaterBridge.h"
+#include "kzq/android/AppsFlyerBridge.h"
 #include "kzq/android/ChartboostBridge.h"
+#include "kzq/android/FacebookAnalyticsBridge.h"
+#include "kzq/android/FacebookBridge.h"
+#include "kzq/android/FlurryBridge.h"
 #include "kzq/android/GoogleIABBridge.h"
 #include "kzq/android/IOBridge.h"
 #include "kzq/android/LocalNotificationBridge.h"
+#include "kzq/android/MOLPayBridge.h"
 #include "kzq/android/MailBridge.h"
 #include "kzq/android/MoPubInterstitialBridge.h"
+#include "kzq/android/PhotoBridge.h"
 #include "kzq/android/QuitDialogBridge.h"
+#include "kzq/android/TalkingDataBridge.h"
+#include "kzq/android/TapjoyBridge.h"
 #include "kzq/android/UMengShareBridge.h"
 #include "kzq/android/UtilsBridge.h"
 #include "kzq/platform/GooglePlayPurchase.h"
@@ -97,6 +105,12 @@ std::vector<std::string> bridgesNotAtFallback() {
              kzq_android_googleiab_consume(kzq::GooglePlayPurchase{});
              return true;
          }},
+        // The other payment providers' calls return nothing either.
+        {"kzq_android_molpay_openWebView",
+         [] {
+             kzq_android_molpay_openWebView(1, 1, "http://127.0.0.1:9/p", "http://127.0.0.1:9/r", "p");
+             return true;
+         }},
         {"kzq_android_apprater_ (each)",
          [] {
              kzq_android_apprater_init(3, 5, 0.5f, 0.5f, false);
@@ -108,6 +122,43 @@ std::vector<std::string> bridgesNotAtFallback() {
              kzq_android_apprater_logEvent(false);
              kzq_android_apprater_checkPrompt();
              kzq_android_apprater_enablePreviewMode();
+             return true;
+         }},
+        {"kzq_android_fb_sdk_isFBAppInstalled",
+         [] {
+             kzq_android_fb_sdk_init("app-id");
+             return !kzq_android_fb_sdk_isFBAppInstalled();
+         }},
+        {"kzq_android_fb_connect_hasLoggedIn", [] { return !kzq_android_fb_connect_hasLoggedIn(); }},
+        {"kzq_android_fb_connect_checkPermission", [] { return !kzq_android_fb_connect_checkPermission({"email"}); }},
+        {"kzq_android_fb_connect_getSelfId", [] { return kzq_android_fb_connect_getSelfId().empty(); }},
+        {"kzq_android_fb_connect_ (requests)",
+         [] {
+             kzq_android_fb_connect_init();
+             kzq_android_fb_connect_login({"email"}, true);
+             kzq_android_fb_connect_getSelfInfo();
+             kzq_android_fb_connect_getInvitableFriends({}, 1);
+             kzq_android_fb_connect_gameRequest({"1"}, "t", "m", "d", 0);
+             kzq_android_fb_connect_shareLinkByDialog(kzq::FBConnectHelper::ShareLinkByDialog{});
+             kzq_android_fb_connect_shareImageByDialog(kzq::FBConnectHelper::ShareImageByDialog{});
+             kzq_android_fb_connect_shareContentByGraph(kzq::FBConnectHelper::ShareContentByGraph{});
+             kzq_android_fb_connect_logout();
+             return true;
+         }},
+        {"kzq_android_photo_isCameraAvailable", [] { return !kzq_android_photo_isCameraAvailable(); }},
+        {"kzq_android_photo_ (pictures)",
+         [] {
+             kzq_android_photo_init();
+             kzq_android_photo_takePhoto(640, 640);
+             kzq_android_photo_takeFromLibrary(640, 640);
+             return true;
+         }},
+        {"kzq_android_tapjoy_",
+         [] {
+             kzq_android_tapjoy_connect("app", "key");
+             kzq_android_tapjoy_enableLogging(true);
+             kzq_android_tapjoy_setUserId("u");
+             kzq_android_tapjoy_showOffers();
              return true;
          }},
         {"kzq_android_umeng_init",
@@ -233,6 +284,167 @@ std::vector<std::string> bridgesNotAtFallback() {
         {"kzq_android_mopub_interstitial_showAd",
          [] {
              kzq_android_mopub_interstitial_showAd(1, "u");
+             return true;
+         }},
+        // Analytics: nothing comes back from these services.
+        {"kzq_android_flurry_startSession",
+         [] {
+             kzq_android_flurry_startSession("k");
+             return true;
+         }},
+        {"kzq_android_flurry_logEvent",
+         [] {
+             kzq_android_flurry_logEvent("e");
+             return true;
+         }},
+        {"kzq_android_flurry_logEvent (parameters)",
+         [] {
+             kzq_android_flurry_logEvent("e", {{"k", "v"}});
+             return true;
+         }},
+        {"kzq_android_fb_analytics_init",
+         [] {
+             kzq_android_fb_analytics_init();
+             return true;
+         }},
+        {"kzq_android_fb_analytics_signUp",
+         [] {
+             kzq_android_fb_analytics_signUp(2, "id");
+             return true;
+         }},
+        {"kzq_android_fb_analytics_rated",
+         [] {
+             kzq_android_fb_analytics_rated("t", "i", 5);
+             return true;
+         }},
+        {"kzq_android_fb_analytics_completeTutorial",
+         [] {
+             kzq_android_fb_analytics_completeTutorial("t");
+             return true;
+         }},
+        {"kzq_android_fb_analytics_unlockedAchievement",
+         [] {
+             kzq_android_fb_analytics_unlockedAchievement("a");
+             return true;
+         }},
+        {"kzq_android_fb_analytics_purchaseStart",
+         [] {
+             kzq_android_fb_analytics_purchaseStart(1.0f, "USD", "1", "p", 1);
+             return true;
+         }},
+        {"kzq_android_fb_analytics_purchaseCompleted",
+         [] {
+             kzq_android_fb_analytics_purchaseCompleted(1.0f, "USD", "1", "p", 1);
+             return true;
+         }},
+        {"kzq_android_fb_analytics_achievedLevel",
+         [] {
+             kzq_android_fb_analytics_achievedLevel(2);
+             return true;
+         }},
+        {"kzq_android_fb_analytics_spendCredits",
+         [] {
+             kzq_android_fb_analytics_spendCredits(1.0f, "i", 1);
+             return true;
+         }},
+        {"kzq_android_fb_analytics_logEvent",
+         [] {
+             kzq_android_fb_analytics_logEvent("e");
+             return true;
+         }},
+        {"kzq_android_fb_analytics_logEvent (parameters)",
+         [] {
+             kzq_android_fb_analytics_logEvent("e", {{"k", "v"}});
+             return true;
+         }},
+        {"kzq_android_appsflyer_init",
+         [] {
+             kzq_android_appsflyer_init("k", "USD");
+             return true;
+         }},
+        {"kzq_android_appsflyer_signUp",
+         [] {
+             kzq_android_appsflyer_signUp(2, "id");
+             return true;
+         }},
+        {"kzq_android_appsflyer_signIn",
+         [] {
+             kzq_android_appsflyer_signIn(2, "id");
+             return true;
+         }},
+        {"kzq_android_appsflyer_rated",
+         [] {
+             kzq_android_appsflyer_rated("t", "i", 5);
+             return true;
+         }},
+        {"kzq_android_appsflyer_share",
+         [] {
+             kzq_android_appsflyer_share("s");
+             return true;
+         }},
+        {"kzq_android_appsflyer_invite",
+         [] {
+             kzq_android_appsflyer_invite("s");
+             return true;
+         }},
+        {"kzq_android_appsflyer_reengage",
+         [] {
+             kzq_android_appsflyer_reengage("s");
+             return true;
+         }},
+        {"kzq_android_appsflyer_update",
+         [] {
+             kzq_android_appsflyer_update("s");
+             return true;
+         }},
+        {"kzq_android_appsflyer_completeTutorial",
+         [] {
+             kzq_android_appsflyer_completeTutorial("t");
+             return true;
+         }},
+        {"kzq_android_appsflyer_unlockedAchievement",
+         [] {
+             kzq_android_appsflyer_unlockedAchievement("a");
+             return true;
+         }},
+        {"kzq_android_appsflyer_openedFromPushNotification",
+         [] {
+             kzq_android_appsflyer_openedFromPushNotification();
+             return true;
+         }},
+        {"kzq_android_appsflyer_purchaseStart",
+         [] {
+             kzq_android_appsflyer_purchaseStart(1.0f, "USD", "1", "p", 1);
+             return true;
+         }},
+        {"kzq_android_appsflyer_purchaseCompleted",
+         [] {
+             kzq_android_appsflyer_purchaseCompleted(1.0f, "USD", "1", "p", 1);
+             return true;
+         }},
+        {"kzq_android_appsflyer_achievedLevel",
+         [] {
+             kzq_android_appsflyer_achievedLevel(2, 0);
+             return true;
+         }},
+        {"kzq_android_appsflyer_spendCredits",
+         [] {
+             kzq_android_appsflyer_spendCredits(1.0f, "i", 1);
+             return true;
+         }},
+        {"kzq_android_appsflyer_logEvent",
+         [] {
+             kzq_android_appsflyer_logEvent("e");
+             return true;
+         }},
+        {"kzq_android_appsflyer_logEvent (parameters)",
+         [] {
+             kzq_android_appsflyer_logEvent("e", {{"k", "v"}});
+             return true;
+         }},
+        {"kzq_android_talkingdata_startSession",
+         [] {
+             kzq_android_talkingdata_startSession("a", "c");
              return true;
          }},
     };

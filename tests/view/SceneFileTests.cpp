@@ -17,10 +17,12 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/reader/SceneReader.h"
 #include "engine/reader/TimelineManager.h"
 #include "engine/testing/NodeFinder.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
+#include "kzq/ui/CustomCCBLibrary.h"
 #include "kzq/ui/PagedScrollView.h"
 #include "kzq/ui/SimpleDocRootLoader.h"
 #include "support/TempDir.h"
@@ -545,6 +547,28 @@ TEST_F(SceneFileTest, EveryViewOpensRunsItsEntranceAndTakesTapsOnItsButtons) {
         if (root->getParent() != nullptr) root->removeFromParent();
         root->release();
         if (ownerNode != nullptr) ownerNode->release();
+        step();
+    }
+}
+
+TEST_F(SceneFileTest, AViewReadWithoutItsMembersEntersAndLeavesWithoutTouchingThem) {
+    // Only a damaged file gives such a view: the loaders refuse it, but the reader
+    // itself builds it, and what it builds must enter and leave a scene safely.
+    registerViewLoaders();
+    for (const ViewCase& c : viewCases()) {
+        SCOPED_TRACE(c.file);
+        engine::SceneReader reader(kzq::CustomCCBLibrary::getLibrary());
+        const std::string bare = std::string("{\"root\": {\"class\": \"") + c.className + "\"}}";
+        engine::Node* root = reader.readNodeGraphFromText(bare, nullptr, engine::Size(480, 320), c.file);
+        ASSERT_NE(root, nullptr);
+        auto* view = dynamic_cast<ViewBinder*>(root);
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->isLoaded());
+        root->retain();
+        scene()->addChild(root, kPopupZOrder);
+        advance(5.0);
+        if (root->getParent() != nullptr) root->removeFromParent();
+        root->release();
         step();
     }
 }

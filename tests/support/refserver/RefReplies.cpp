@@ -8,6 +8,10 @@ namespace {
 
 constexpr int kAppStorePlatform = 1;
 constexpr int kGooglePlayPlatform = 2;
+constexpr int kMOLPointsWalletPlatform = 3;
+constexpr int kMOLPointsCardPlatform = 4;
+constexpr int kFortumoPlatform = 6;
+constexpr int kBSharkPlatform = 7;
 
 }  // namespace
 
@@ -62,6 +66,31 @@ bool RefReplies::purchaseDataMatches(const Json::Value& request) {
         return false;
     }
     return signedData["orderId"] == request["orderId"] && signedData["productId"] == request["productId"];
+}
+
+Json::Value RefReplies::providerVerdict(const Json::Value& request, int retcode) {
+    const int type = request["type"].asInt();
+    const int platform = type - kProviderVerifyBase;
+    Json::Value reply;
+    reply["type"] = type;
+    reply["retcode"] = retcode;
+    reply["purchasePlatform"] = platform;
+    reply["productId"] = request["productId"];
+    switch (platform) {
+        case kMOLPointsWalletPlatform:
+        case kMOLPointsCardPlatform:
+            reply["paymentId"] = request["paymentId"];
+            reply["amount"] = Json::Int64(0);
+            break;
+        case kFortumoPlatform:
+            for (const char* key : {"paymentCode", "messageId", "price", "currency", "creditAmount", "creditName"}) {
+                reply[key] = request[key];
+            }
+            break;
+        case kBSharkPlatform: reply["orderIds"] = request["orderIds"]; break;
+        default: break;
+    }
+    return reply;
 }
 
 Json::Value RefReplies::googlePlayVerdict(int retcode, const std::string& orderId, const std::string& productId) {

@@ -27,6 +27,16 @@ public:
     static constexpr int kGetServerInfo = 2;
     static constexpr int kAppStoreVerifyRequest = 3;
     static constexpr int kGooglePlayVerifyRequest = 4;
+    // The other payment providers' messages (purchase platforms 3 to 8), which
+    // the game core does not send: numbered by this server, the same in both
+    // directions. Begin requests and their answers 200 + platform (MOL only:
+    // 203, 204); verify requests and their verdicts 100 + platform (103 to 108).
+    static constexpr int kProviderVerifyBase = 100;
+    static constexpr int kProviderBeginBase = 200;
+    static constexpr int providerVerifyType(int platform) { return kProviderVerifyBase + platform; }
+    static constexpr int providerBeginType(int platform) { return kProviderBeginBase + platform; }
+    static bool isProviderVerifyType(int type) { return type >= 103 && type <= 108; }
+    static bool isProviderBeginType(int type) { return type == 203 || type == 204; }
 
     static Json::Value error(int code);
     static Json::Value serverList(int retcode, int quit, const std::string& logicServer);
@@ -39,6 +49,14 @@ public:
     static bool purchaseDataMatches(const Json::Value& request);
     // The retcode of a verdict on purchase data that does not match its request.
     static constexpr int kForgedPurchase = 3;
+    // The retcode of a verdict on a provider's payment this server did not
+    // issue, has verified already or cannot read.
+    static constexpr int kUnknownPayment = 4;
+    // The verdict on a provider's verify request (types 103 to 108): its
+    // platform and product, and what names its payment echoed (MOL
+    // "paymentId" and "amount" 0, Fortumo's six payment fields, BShark
+    // "orderIds").
+    static Json::Value providerVerdict(const Json::Value& request, int retcode);
     // A verdict naming any order and product.
     static Json::Value googlePlayVerdict(int retcode, const std::string& orderId, const std::string& productId);
     // A Google Play coin package and the shop configuration holding some.

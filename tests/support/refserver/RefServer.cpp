@@ -82,6 +82,7 @@ RefServer::RefServer(const Options& options)
         return;
     }
     gatewayReply_ = RefReplies::serverList(0, 0, logicServer());
+    providers_.setPageBase(logicServer());
     ok_ = true;
 }
 
@@ -166,6 +167,13 @@ void RefServer::setLogicReplies(Verdict replies) {
     logicReplies_ = std::move(replies);
 }
 
+void RefServer::setProviderReplies(Verdict replies) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    providerReplies_ = std::move(replies);
+}
+
+Json::Value RefServer::providerAnswer(const Json::Value& request) { return providers_.answer(request); }
+
 std::vector<RefServer::Request> RefServer::requests() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return requests_;
@@ -221,6 +229,13 @@ Json::Value RefServer::replyTo(const std::string& server, const Json::Value& mes
         // The script runs without the lock, so it may ask the server anything.
         const Verdict script = logicReplies_ ? logicReplies_ : verdict_;
         lock.unlock();
+        const std::vector<Json::Value> replies = script(message);
+        return replies.size() == 1 ? replies.front() : RefReplies::list(replies);
+    }
+    if (RefReplies::isProviderBeginType(type) || RefReplies::isProviderVerifyType(type)) {
+        const Verdict script = providerReplies_;
+        lock.unlock();
+        if (!script) return providerAnswer(message);
         const std::vector<Json::Value> replies = script(message);
         return replies.size() == 1 ? replies.front() : RefReplies::list(replies);
     }

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/refserver/ProviderDesk.h"
+
 namespace httplib {
 class Server;
 struct Request;
@@ -98,6 +100,13 @@ public:
     // answers above); more than one reply is sent as a list.
     void setLogicReplies(Verdict replies);
 
+    // --- the other payment providers (purchase platforms 3 to 8) ---
+    // The answers to their begin and verify requests (RefReplies numbers
+    // them); by default providerAnswer's. Empty function: back to those.
+    void setProviderReplies(Verdict replies);
+    // The default answer: the provider desk's (see ProviderDesk).
+    Json::Value providerAnswer(const Json::Value& request);
+
     // Every request decoded so far, in arrival order.
     std::vector<Request> requests() const;
     // Requests of a type received by a server ("gateway" or "logic").
@@ -131,6 +140,8 @@ private:
     std::vector<Json::Value> extras_;
     Verdict verdict_;
     Verdict logicReplies_;
+    Verdict providerReplies_;
+    ProviderDesk providers_;
     std::vector<Request> requests_;
     size_t undecodable_ = 0;
 };

@@ -87,6 +87,12 @@ int main(int argc, char** argv) {
         server.setVerdict([](const Json::Value& request) {
             return std::vector<Json::Value>{testsupport::RefReplies::verdict(request, 1)};
         });
+        server.setProviderReplies([&server](const Json::Value& request) {
+            using testsupport::RefReplies;
+            const bool verify = RefReplies::isProviderVerifyType(request["type"].asInt());
+            return std::vector<Json::Value>{verify ? RefReplies::providerVerdict(request, 1)
+                                                   : server.providerAnswer(request)};
+        });
     }
     std::printf("quorvane_refserver: gateway %s, logic server %s\n", server.gatewayUrl().c_str(),
                 server.logicServer().c_str());

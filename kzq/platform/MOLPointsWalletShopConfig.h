@@ -1,0 +1,26 @@
+// The MOL Points wallet shop's configuration: its coin packages in shop order,
+// the lowest player level that may buy and the shop's icon.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kzq/platform/MOLPointsWalletProduct.h"
+#include "kzq/platform/ShopConfig.h"
+
+namespace kzq {
+
+class MOLPointsWalletShopConfig : public ShopConfig {
+public:
+    std::vector<MOLPointsWalletProduct> products;
+    int32_t activeLevel = 0;
+    std::string icon;
+
+    // Keys "products" (an array of product objects; decoding appends),
+    // "activeLevel", "icon".
+    void encode(JsonStream& stream) const override;
+    void decode(const JsonStream& stream) override;
+};
+
+}  // namespace kzq

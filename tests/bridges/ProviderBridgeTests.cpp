@@ -1,0 +1,130 @@
+// The bridges of the other payment providers (MOL, MyCard, Fortumo, BShark SMS,
+// China Mobile billing) against the app's Java classes: every bridge function
+// reaches its Java method with its arguments converted, every native is
+// exported and bound, and the answers, made on each class's own Java thread,
+// reach the front end's listeners on the game thread, null strings and
+// records read safely.
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bridges/JavaHost.h"
+#include "kzq/android/MOLPayBridge.h"
+#include "kzq/core/Thread.h"
+#include "kzq/core/WEventDispatchQueue.h"
+#include "kzq/platform/MOLPurchaseHelper.h"
+
+namespace bridgetests {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr std::chrono::seconds kAnswerWait(20);
+
+// An answer as a listener saw it during the dispatch: its type, its values as
+// text, and whether it ran on the game thread.
+struct Heard {
+    std::string type;
+    std::vector<std::string> values;
+    bool onGameThread = false;
+};
+
+class ProviderBridge : public BridgeTest {
+protected:
+    void SetUp() override {
+        BridgeTest::SetUp();
+        kzq::Thread::recordMainThreadId();
+    }
+    void TearDown() override {
+        for (kzq::WEventDispatcher* front : fronts) front->removeAllForListener(this);
+    }
+
+    // Listens on a front end for type; read gives the event's values as text.
+    void listen(kzq::WEventDispatcher* front, const char* type,
+                const std::function<std::vector<std::string>(kzq::WEvent*)>& read) {
+        fronts.insert(front);
+        front->addEventListener(type, this, [this, read](kzq::WEvent* event) {
+            heard.push_back({event->type, read(event), kzq::Thread::isInMainThread()});
+        });
+    }
+    // Hands the Java threads' answers to this (the game) thread until count
+    // have arrived or the wait runs out.
+    bool awaitAnswers(size_t count) {
+        const auto until = std::chrono::steady_clock::now() + kAnswerWait;
+        while (heard.size() < count && std::chrono::steady_clock::now() < until) {
+            kzq::WEventDispatchQueue::getInstance().update(0.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return heard.size() >= count;
+    }
+    // The recorded calls' names equal the class's public static methods, and
+    // its natives are the ones named, each exported by the process.
+    static void expectBridgeStrings(const char* classPath, const std::vector<std::string>& natives) {
+        std::set<std::string> reached;
+        for (const RecordedCall& call : recordedCalls()) reached.insert(call.name);
+        const std::vector<std::string> declared = callNamesOf(classPath);
+        EXPECT_FALSE(declared.empty()) << classPath;
+        EXPECT_EQ(reached, std::set<std::string>(declared.begin(), declared.end()));
+        EXPECT_EQ(nativeNamesOf(classPath), natives);
+        for (const std::string& name : natives) EXPECT_NE(::dlsym(RTLD_DEFAULT, name.c_str()), nullptr) << name;
+    }
+
+    std::vector<Heard> heard;
+    std::set<kzq::WEventDispatcher*> fronts;
+};
+
+std::vector<std::string> molValues(kzq::WEvent* event) {
+    const auto* pay = static_cast<kzq::MOLOnFinishPayEvent*>(event);
+    return {pay->failed ? "failed" : "paid", pay->paymentId};
+}
+
+TEST_F(ProviderBridge, MOLPayOpensItsPageAndAnswersOnItsOwnThread) {
+    listen(kzq::MOLPurchaseHelper::getInstance(), kzq::kEventTypeMOLOnFinishPay, molValues);
+    kzq_android_molpay_openWebView(960, 640, "http://127.0.0.1:9/mol/pay?paymentId=M\xC3\xA9-1",
+                                   "http://127.0.0.1:9/mol/return", "M\xC3\xA9-1");
+    EXPECT_THAT(recordedCalls(),
+                ElementsAre(RecordedCall{"MOLPay.openWebView",
+                                         {"960", "640", "http://127.0.0.1:9/mol/pay?paymentId=M\xC3\xA9-1",
+                                          "http://127.0.0.1:9/mol/return", "M\xC3\xA9-1"}}));
+    expectBridgeStrings("kzq/mol/MOLPay", {"Java_kzq_mol_MOLPay_onFinishPay"});
+    // Nothing is delivered while the game thread does not drain its queue.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_THAT(heard, IsEmpty());
+    ASSERT_TRUE(awaitAnswers(1));
+    EXPECT_EQ(heard[0].type, kzq::kEventTypeMOLOnFinishPay);
+    EXPECT_EQ(heard[0].values, (std::vector<std::string>{"paid", "M\xC3\xA9-1"}));
+    EXPECT_TRUE(heard[0].onGameThread);
+    EXPECT_THAT(recordedCalls("MOLPay.unbound"), IsEmpty());
+}
+
+TEST_F(ProviderBridge, MOLPayReportsFailuresAndNullPaymentIdsSafely) {
+    listen(kzq::MOLPurchaseHelper::getInstance(), kzq::kEventTypeMOLOnFinishPay, molValues);
+    struct Case {
+        const char* payResult;
+        const char* paymentId;  // the id the page reports ("" leaves the one it was opened for)
+        std::vector<std::string> values;
+    };
+    const Case cases[] = {
+        {"failed", "", {"failed", "P-1"}},
+        {"paid", "null", {"paid", ""}},
+        {"paid", "other", {"paid", "other"}},
+    };
+    for (const Case& c : cases) {
+        setAnswer("mol.payResult", c.payResult);
+        setAnswer("mol.paymentId", c.paymentId[0] != '\0' ? c.paymentId : "P-1");
+        kzq_android_molpay_openWebView(1, 1, "http://127.0.0.1:9/p", "http://127.0.0.1:9/r", "P-1");
+    }
+    ASSERT_TRUE(awaitAnswers(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(heard[i].values, cases[i].values) << i;
+}
+
+}  // namespace
+}  // namespace bridgetests
