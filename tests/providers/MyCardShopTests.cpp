@@ -215,7 +215,9 @@ TEST_F(MyCardShopTest, EndToEndAPaymentIsCreditedOnceARepeatedVerdictIsIgnoredAR
     engine::testing::LogCapture log;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        server.setProviderReplies([this, &c](const Json::Value& request) { return c.answer(*this, request); });
+        // The script runs on the server's threads: it holds copies, never this loop's case.
+        const auto answer = c.answer;
+        server.setProviderReplies([this, answer](const Json::Value& request) { return answer(*this, request); });
         shop->reset();
         journal.clear();
         credited = 0;
