@@ -55,4 +55,12 @@ JavaRecordWriter& JavaRecordWriter::setInt(const char* setter, int32_t value) {
     return *this;
 }
 
+JavaRecordWriter& JavaRecordWriter::setBoolean(const char* setter, bool value) {
+    const jmethodID method = setterOf(setter, "(Z)V");
+    if (method == nullptr) return *this;
+    env_->CallVoidMethod(object_.get(), method, value ? JNI_TRUE : JNI_FALSE);
+    JniConvert::failed(env_, setter);
+    return *this;
+}
+
 }  // namespace kzq

@@ -24,10 +24,11 @@ public:
 
     // Whether the object was made.
     bool ok() const { return static_cast<bool>(object_); }
-    // Setters by name: "(Ljava/lang/String;)V", "(J)V", "(I)V".
+    // Setters by name: "(Ljava/lang/String;)V", "(J)V", "(I)V", "(Z)V".
     JavaRecordWriter& setString(const char* setter, const std::string& value);
     JavaRecordWriter& setLong(const char* setter, int64_t value);
     JavaRecordWriter& setInt(const char* setter, int32_t value);
+    JavaRecordWriter& setBoolean(const char* setter, bool value);
     // The object, still owned here; null when not made.
     jobject get() const { return object_.get(); }
 

@@ -1,5 +1,6 @@
 #include "kzq/platform/KZQConfigMan.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/Log.h"
@@ -11,6 +12,7 @@
 #include "kzq/platform/BSharkShopMan.h"
 #include "kzq/platform/CMGCShopMan.h"
 #include "kzq/platform/ChartboostInterstitialMan.h"
+#include "kzq/platform/FBConnectHelper.h"
 #include "kzq/platform/FortumoShopMan.h"
 #include "kzq/platform/GooglePlayShopMan.h"
 #include "kzq/platform/KZQConfig.h"
@@ -46,8 +48,9 @@ bool KZQConfigMan::initKZQConfig(const KZQConfig* config) {
     // The store links and the app link read the channel from the client utilities.
     ClientUtils::setChannel(config->releasePlatform, config->marketAppId);
 
-    // TODO(platform services): not built yet; a non-empty facebookAppId starts
-    // the Facebook SDK (FBConnectHelper::initFBSDK) here, first.
+    // First: Facebook analytics, started later, need the SDK running.
+    const std::string& facebookAppId = config->facebookConfig.facebookAppId;
+    if (!facebookAppId.empty()) FBConnectHelper::getInstance()->initFBSDK(facebookAppId.c_str());
     const RateConfig& rate = config->rateConfig;
     if (rate.enableRate) {
         RateHelper::getInstance()->init(rate.usesUntilPrompt, rate.eventsUntilPrompt, rate.daysUntilPrompt,

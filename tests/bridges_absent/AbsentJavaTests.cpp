@@ -13,6 +13,11 @@
 #include "kzq/android/AndroidUtils.h"
 #include "kzq/core/Thread.h"
 #include "kzq/core/WEventDispatchQueue.h"
+#include "kzq/platform/FBConnectHelper.h"
+#include "kzq/platform/FBGetSelfInfoReq.h"
+#include "kzq/platform/FBLoginReq.h"
+#include "kzq/platform/FBReqEvent.h"
+#include "kzq/platform/FBReqQueue.h"
 #include "kzq/platform/GooglePlayPurchaseHelper.h"
 #include "kzq/platform/MOLPurchaseHelper.h"
 #include "kzq/platform/MyCardPurchaseHelper.h"
@@ -91,6 +96,29 @@ TEST(AbsentJava, DeviceUtilitiesAnswerEmpty) {
     // Reading an asset in place needs Java to say where it lies.
     char buf[4];
     EXPECT_FALSE(AndroidUtils::preadRes("test/apk-probe.png", true, 0, buf, 4));
+}
+
+// Without its Java class a Facebook request is sent to nowhere: it stays the
+// current one (behind the login for the permissions nobody can grant), the
+// requests after it wait, and no outcome ever comes.
+TEST(AbsentJava, FacebookRequestsWaitForAnAnswerThatNeverComes) {
+    kzq::Thread::recordMainThreadId();
+    kzq::FBConnectHelper* facebook = kzq::FBConnectHelper::getInstance();
+    EXPECT_TRUE(facebook->initFBSDK("app-id"));
+    EXPECT_FALSE(facebook->isFBAppInstalled());
+    EXPECT_FALSE(facebook->hasLoggedIn());
+    int outcomes = 0;
+    kzq::FBReq* profile = facebook->getSelfInfo();
+    profile->addEventListener(kzq::kEventTypeFBReqSuccess, &outcomes, [&outcomes](kzq::WEvent*) { ++outcomes; });
+    profile->addEventListener(kzq::kEventTypeFBReqFailed, &outcomes, [&outcomes](kzq::WEvent*) { ++outcomes; });
+    facebook->getInvitableFriends(nullptr, 3);
+    kzq::FBReqQueue* queue = kzq::FBReqQueue::getInstance();
+    EXPECT_NE(dynamic_cast<const kzq::FBLoginReq*>(queue->getCurrentReq()), nullptr);
+    EXPECT_EQ(queue->getPendingCount(), 2u);
+    kzq::WEventDispatchQueue::getInstance().update(0.0f);
+    EXPECT_EQ(outcomes, 0);
+    queue->clearReqs(true);
+    EXPECT_EQ(outcomes, 1);
 }
 
 }  // namespace

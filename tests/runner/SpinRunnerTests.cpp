@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "SpinRunner.h"
 #include "kzq/core/Random.h"
@@ -14,31 +15,14 @@
 #include "logic/EventMan.h"
 #include "logic/Game.h"
 #include "logic/LogicMan.h"
+#include "runner/Printed.h"
 #include "support/GameFixture.h"
 
 namespace {
 
 using testsupport::EventJournal;
 
-// What the runner printed, read back from a temporary file.
-class Printed {
-public:
-    Printed() : file_(std::tmpfile()) {}
-    ~Printed() { std::fclose(file_); }
-    Printed(const Printed&) = delete;
-    Printed& operator=(const Printed&) = delete;
-    FILE* file() const { return file_; }
-    std::string text() const {
-        std::rewind(file_);
-        std::string out;
-        char buffer[4096];
-        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file_)) > 0;) out.append(buffer, got);
-        return out;
-    }
-
-private:
-    FILE* file_;
-};
+using runnertest::Printed;
 
 class SpinRunnerTest : public ::testing::Test {
 protected:
@@ -99,6 +83,30 @@ TEST_F(SpinRunnerTest, EveryPaidSpinIsPlayedAtTheStakeThroughTopUpsAndLevelUps) 
         const std::string stake = "bet level " + std::to_string(c.stake.betLevel);
         EXPECT_NE(printed.text().find(stake), std::string::npos) << printed.text();
     }
+}
+
+// The screens play a level-up only once a free-spin series is over, so the
+// series' spins keep the bet level they started with; the measurement plays
+// them as the screens do.
+TEST_F(SpinRunnerTest, LevelUpsWonInFreeSpinsPlayAfterTheSeriesAsOnTheScreens) {
+    ConfigMan::getInstance()->setLevelExps(std::vector<int64_t>(100, 1));  // a level-up every spin
+    game->coins = 1000000;
+    game->betLevel = 1;
+    game->betLineCount = 25;
+    game->setFreeSpin(1, 3, 1, 25);
+    EventJournal journal({kEventTypeLevelUp, kEventTypeFreeSpinEnd});
+    std::vector<SpinRunner::SettledSpin> spins;
+    SpinRunner runner(out.file(), SpinRunner::Stake{});
+    runner.setSpinObserver([&spins](const SpinRunner::SettledSpin& spin) { spins.push_back(spin); });
+    runner.play(4, false, false);
+    ASSERT_EQ(spins.size(), 4u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(spins[i].bet, 0) << "spin " << i + 1;
+        EXPECT_EQ(spins[i].win, spins[0].win) << "free spin " << i + 1 << " at another bet level";
+    }
+    EXPECT_EQ(spins[3].win, spins[0].win) << "the paid spin at the stake again";
+    ASSERT_FALSE(journal.names.empty());
+    EXPECT_EQ(journal.names.front(), kEventTypeFreeSpinEnd) << "a level-up played inside the series";
 }
 
 TEST(SpinRunnerMarksTest, EverySymbolKindOfEveryMachineHasItsOwnMark) {

@@ -127,7 +127,7 @@ TEST(MessageRecordTest, EveryReplyReadsAndWritesItsKeys) {
     };
     const Case cases[] = {
         {RefReplies::error(2), typeid(S2CError)},
-        {RefReplies::serverList(5, 1, "http://logic.example"), typeid(S2CGetServerList)},
+        {RefReplies::serverList(5, 1, "http://localhost:18081"), typeid(S2CGetServerList)},
         {info, typeid(S2CGetServerInfo)},
         {appleVerify, typeid(S2CAppStoreVerifyPurchase)},
         {RefReplies::googlePlayVerdict(4, "GPA.1", "coins"), typeid(S2CGooglePlayVerifyPurchase)},
@@ -240,7 +240,7 @@ TEST(MessageRecordTest, ReadingRulesAtTheEdges) {
         int read;
     };
     for (const Quit& q : {Quit{1, 1}, Quit{255, 255}, Quit{256, 0}, Quit{257, 1}}) {
-        auto reply = decode(RefReplies::serverList(0, q.sent, "http://h"));
+        auto reply = decode(RefReplies::serverList(0, q.sent, "http://localhost"));
         ASSERT_NE(reply, nullptr);
         EXPECT_EQ(static_cast<const S2CGetServerList&>(*reply).quit, q.read) << q.sent;
     }
@@ -272,7 +272,7 @@ TEST(MessageRecordTest, ReadingRulesAtTheEdges) {
     EXPECT_TRUE(static_cast<const S2CGetServerInfo&>(*info).serverConfig.levelExps.empty());
     EXPECT_EQ(static_cast<const S2CGetServerInfo&>(*info).serverConfig.flameLength, 0);
     // A value of the wrong kind makes the message undecodable.
-    Json::Value wrong = RefReplies::serverList(0, 0, "http://h");
+    Json::Value wrong = RefReplies::serverList(0, 0, "http://localhost");
     wrong["retcode"] = "zero";
     EXPECT_EQ(decode(wrong), nullptr);
 }

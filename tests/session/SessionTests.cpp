@@ -170,8 +170,7 @@ TEST_F(ServerSessionTest, TheLogicServerUrlNamesTheAppAndTheStore) {
     for (const Case& c : cases) {
         channel.appId = c.appId;
         channel.releasePlatform = c.releasePlatform;
-        EXPECT_EQ(logic->getLogicServerUrl("http://logic.example:8000"),
-                  std::string("http://logic.example:8000") + c.path);
+        EXPECT_EQ(logic->getLogicServerUrl("http://localhost:8000"), std::string("http://localhost:8000") + c.path);
     }
 }
 

@@ -4,6 +4,7 @@
 // ready.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <set>
 #include <string>
@@ -237,6 +238,24 @@ TEST(ChannelApplyTest, AGooglePlayChannelIsKeptAndStartsWhatItEnables) {
     EXPECT_EQ(runningServices(), std::vector<bool>(6, true));
     // The store link follows the applied channel.
     EXPECT_NE(kzq::ClientUtils::getMarketAppUrlOnBrowser().find("kzq.quorvane"), std::string::npos);
+}
+
+// The Facebook SDK starts before every other service, and only with an app id.
+TEST(ChannelApplyTest, AFacebookAppIdStartsTheFacebookSdkFirst) {
+    KZQConfig config = everyService(1000);
+    ASSERT_TRUE(KZQConfigMan::initKZQConfig(&config));
+    const std::vector<std::string> without = startuptest::javaCallNames();
+    EXPECT_EQ(std::count(without.begin(), without.end(), "FacebookSDK.init"), 0);
+
+    config.facebookConfig.facebookAppId = "1234567890";
+    ASSERT_TRUE(KZQConfigMan::initKZQConfig(&config));
+    const std::vector<std::string> all = startuptest::javaCallNames();
+    const std::vector<std::string> calls(all.begin() + static_cast<std::ptrdiff_t>(without.size()), all.end());
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[0], "FacebookSDK.init");
+    EXPECT_EQ(calls[1], "FacebookSDK.isFBAppInstalled");
+    EXPECT_EQ(calls[2], "AppRater.init");
+    EXPECT_EQ(startuptest::javaCalls("FacebookSDK.init"), std::vector<std::vector<std::string>>{{"1234567890"}});
 }
 
 TEST(ChannelApplyTest, EmptyKeysAndSwitchesOffStartNothing) {

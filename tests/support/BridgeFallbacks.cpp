@@ -9,6 +9,7 @@
 #include "kzq/android/AppsFlyerBridge.h"
 #include "kzq/android/ChartboostBridge.h"
 #include "kzq/android/FacebookAnalyticsBridge.h"
+#include "kzq/android/FacebookBridge.h"
 #include "kzq/android/FlurryBridge.h"
 #include "kzq/android/GoogleIABBridge.h"
 #include "kzq/android/IOBridge.h"
@@ -140,6 +141,27 @@ std::vector<std::string> bridgesNotAtFallback() {
              kzq_android_apprater_logEvent(false);
              kzq_android_apprater_checkPrompt();
              kzq_android_apprater_enablePreviewMode();
+             return true;
+         }},
+        {"kzq_android_fb_sdk_isFBAppInstalled",
+         [] {
+             kzq_android_fb_sdk_init("app-id");
+             return !kzq_android_fb_sdk_isFBAppInstalled();
+         }},
+        {"kzq_android_fb_connect_hasLoggedIn", [] { return !kzq_android_fb_connect_hasLoggedIn(); }},
+        {"kzq_android_fb_connect_checkPermission", [] { return !kzq_android_fb_connect_checkPermission({"email"}); }},
+        {"kzq_android_fb_connect_getSelfId", [] { return kzq_android_fb_connect_getSelfId().empty(); }},
+        {"kzq_android_fb_connect_ (requests)",
+         [] {
+             kzq_android_fb_connect_init();
+             kzq_android_fb_connect_login({"email"}, true);
+             kzq_android_fb_connect_getSelfInfo();
+             kzq_android_fb_connect_getInvitableFriends({}, 1);
+             kzq_android_fb_connect_gameRequest({"1"}, "t", "m", "d", 0);
+             kzq_android_fb_connect_shareLinkByDialog(kzq::FBConnectHelper::ShareLinkByDialog{});
+             kzq_android_fb_connect_shareImageByDialog(kzq::FBConnectHelper::ShareImageByDialog{});
+             kzq_android_fb_connect_shareContentByGraph(kzq::FBConnectHelper::ShareContentByGraph{});
+             kzq_android_fb_connect_logout();
              return true;
          }},
         {"kzq_android_umeng_init",

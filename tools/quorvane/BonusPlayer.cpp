@@ -34,9 +34,6 @@ Logic logicOf(int bonusId) {
     }
 }
 
-// Digits up to this are guessed lower than the next one.
-constexpr int kGuessHigherUpTo = 5;
-
 int64_t playPick(int64_t totalBet) {
     PickGame game(PickGame::currentTables(), totalBet);
     BonusPayIn payIn;
@@ -48,7 +45,7 @@ int64_t playPick(int64_t totalBet) {
 
 int64_t playHiLo(int64_t totalBet) {
     HiLoGame game(HiLoGame::currentTables(), totalBet);
-    while (!game.over()) game.guess(game.digit() <= kGuessHigherUpTo);
+    while (!game.over()) game.guess(BonusPlayer::guessesHigher(game.digit()));
     BonusPayIn payIn;
     payIn.setWin(game.win());
     return game.win();

@@ -16,4 +16,10 @@ public:
     static int64_t playBonusGame(int bonusId);
     // The jigsaw bonus game for the per-line bet, played and paid; returns its win.
     static int64_t playJigsawBonusGame();
+    // The hi-lo guess on a digit: higher (true) or lower.
+    static bool guessesHigher(int digit) { return digit <= kGuessHigherUpTo; }
+
+private:
+    // Digits up to this are guessed lower than the next one.
+    static constexpr int kGuessHigherUpTo = 5;
 };

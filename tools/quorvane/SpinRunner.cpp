@@ -30,14 +30,6 @@ const char* kindName(int id) {
     }
 }
 
-std::string coinText(int64_t hundredths) {
-    char text[32];
-    const int64_t whole = hundredths / 100;
-    const int64_t cents = std::llabs(hundredths % 100);
-    std::snprintf(text, sizeof text, "%s%" PRId64 ".%02" PRId64, hundredths < 0 && whole == 0 ? "-" : "", whole, cents);
-    return text;
-}
-
 std::string lettersText(int flag) {
     std::string text;
     for (int letter = 1; letter <= 5; ++letter) text += (flag & (1 << (letter - 1))) != 0 ? char('0' + letter) : '-';
@@ -210,7 +202,10 @@ void SpinRunner::play(int64_t count, bool transcript, bool progress) {
         if (meter_.spins() > 0) passTime(kSpinSeconds);
         seriesSpin_ = game->freeSpins > 0;
         freeSpin_ = seriesSpin_ || game->flameModeStartTime > 0;
-        if (!freeSpin_) prepareStake();
+        if (!freeSpin_) {
+            playLevelUps();
+            prepareStake();
+        }
         coinsBeforeSpin_ = game->coins;
         if (logic->startSpin() != LogicMan::kSpinSettled) {
             std::fprintf(out_, "stopped: the balance cannot pay the smallest bet\n");
@@ -220,11 +215,16 @@ void SpinRunner::play(int64_t count, bool transcript, bool progress) {
             freeSpin_ ? 0 : static_cast<int64_t>(BetConfig::getBet(game->betLevel)) * game->betLineCount;
         spinBet_ = bet;
         meter_.addSpin(bet, game->winCoins);
+        const SettledSpin spin = settledSpin(number, bet);
+        if (spinObserver_) spinObserver_(spin);
         // The reels have stopped: present the results one event at a time.
-        while (!logic->getDelayedEvents().empty() || !logic->getDelayedLevelUpEvents().empty()) {
-            logic->checkDelayedEvent();
+        while (!logic->getDelayedEvents().empty()) logic->checkDelayedEvent();
+        playLevelUps();
+        if (transcript) {
+            // The balance after everything the spin brought.
+            std::fputs(spinLine(settledSpin(number, bet)).c_str(), out_);
+            for (const std::string& text : notes_) std::fprintf(out_, "        %s\n", text.c_str());
         }
-        if (transcript) printSpin(number, bet);
         if (progress && (number % progressStep == 0 || number == count)) {
             std::fprintf(stderr, "\rplayed %" PRId64 " of %" PRId64 " spins (%" PRId64 " %%)", number, count,
                          number * 100 / count);
@@ -233,24 +233,52 @@ void SpinRunner::play(int64_t count, bool transcript, bool progress) {
     }
 }
 
-void SpinRunner::printSpin(int64_t number, int64_t bet) const {
+void SpinRunner::playLevelUps() {
+    const Game* game = Game::getInstance();
+    LogicMan* logic = LogicMan::getInstance();
+    if (game->freeSpins > 0 || game->flameModeStartTime > 0) return;
+    while (!logic->getDelayedLevelUpEvents().empty()) logic->checkDelayedEvent();
+}
+
+SpinRunner::SettledSpin SpinRunner::settledSpin(int64_t number, int64_t bet) {
+    const Game* game = Game::getInstance();
+    SettledSpin spin;
+    spin.number = number;
+    spin.bet = bet;
+    spin.win = game->winCoins;
+    spin.grid = game->reelSymbols;
+    spin.coins = game->coins;
+    return spin;
+}
+
+std::string SpinRunner::coinText(int64_t hundredths) {
+    char text[32];
+    const int64_t whole = hundredths / 100;
+    const int64_t cents = std::llabs(hundredths % 100);
+    std::snprintf(text, sizeof text, "%s%" PRId64 ".%02" PRId64, hundredths < 0 && whole == 0 ? "-" : "", whole, cents);
+    return text;
+}
+
+std::string SpinRunner::spinLine(const SettledSpin& spin) {
     const Game* game = Game::getInstance();
     const SlotConfig* slot = game->curSlotConfig;
     std::string grid;
     for (int row = slot->rows - 1; row >= 0; --row) {
         if (!grid.empty()) grid += " |";
         for (int reel = 0; reel < slot->reels; ++reel) {
+            const size_t cell = static_cast<size_t>(row * slot->reels + reel);
             grid += ' ';
-            grid += symbolMark(game->reelSymbols[static_cast<size_t>(row * slot->reels + reel)]);
+            grid += symbolMark(cell < spin.grid.size() ? spin.grid[cell] : 0);
         }
     }
-    std::fprintf(out_,
-                 "%5" PRId64
-                 " %s bet %9s win %10s |%s | free %d | letters %s | pieces %d | flames %d | level %d | coins %s\n",
-                 number, bet == 0 ? "free" : "paid", coinText(bet).c_str(), coinText(game->winCoins).c_str(),
-                 grid.c_str(), game->freeSpins, lettersText(game->jackpotFlag).c_str(), game->jigsawPieces,
-                 game->flameProgress, game->level, coinText(game->coins).c_str());
-    for (const std::string& text : notes_) std::fprintf(out_, "        %s\n", text.c_str());
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "%5" PRId64
+                  " %s bet %9s win %10s |%s | free %d | letters %s | pieces %d | flames %d | level %d | coins %s\n",
+                  spin.number, spin.bet == 0 ? "free" : "paid", coinText(spin.bet).c_str(), coinText(spin.win).c_str(),
+                  grid.c_str(), game->freeSpins, lettersText(game->jackpotFlag).c_str(), game->jigsawPieces,
+                  game->flameProgress, game->level, coinText(spin.coins).c_str());
+    return line;
 }
 
 void SpinRunner::printSummary() const {

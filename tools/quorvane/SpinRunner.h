@@ -11,8 +11,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ReturnMeter.h"
@@ -31,6 +33,17 @@ public:
         int lines = 0;  // 0: every line of the machine
     };
 
+    // A settled spin, before its results play: its number, what it charged (0
+    // for a free spin) and what its lines won (hundredths), the grid and the balance.
+    struct SettledSpin {
+        int64_t number = 0;
+        int64_t bet = 0;
+        int64_t win = 0;
+        std::vector<int> grid;
+        int64_t coins = 0;
+    };
+    using SpinObserver = std::function<void(const SettledSpin&)>;
+
     // Plays the machine being played (LogicMan::enterSlot before).
     SpinRunner(FILE* out, const Stake& stake);
     ~SpinRunner();
@@ -48,12 +61,21 @@ public:
     const ReturnMeter& meter() const { return meter_; }
     // The stake as played: lines 0 resolved to the machine's line count.
     const Stake& stake() const { return stake_; }
+    // Runs for each spin once it is settled, before its results play.
+    void setSpinObserver(SpinObserver observer) { spinObserver_ = std::move(observer); }
+    // Game's last spin as it was settled.
+    static SettledSpin settledSpin(int64_t number, int64_t bet);
+    // The transcript line of a settled spin with Game's counters (free spins,
+    // letters, pieces, flames, level), newline included.
+    static std::string spinLine(const SettledSpin& spin);
 
     // The transcript's mark of a symbol id: a distinct character for every
     // kind (jackpot letters "1" to "5", "F" flame, "P" jigsaw piece, "X"
     // experience, "B" bonus, "W" wild, "S" scatter, "a" onward the ordinary
     // symbols from 1000, "^" the upper part of a tall symbol, "?" none).
     static char symbolMark(int id);
+    // Coins as text: whole coins, a point and the hundredths ("-0.50").
+    static std::string coinText(int64_t hundredths);
     // One line naming every symbol of the machine with its mark.
     static std::string legend(int machineId);
 
@@ -66,7 +88,9 @@ private:
     void onShowBetResults(kzq::WEvent* event);
     void onLevelUp(kzq::WEvent* event);
     void note(const std::string& text);
-    void printSpin(int64_t number, int64_t bet) const;
+    // Level-ups play as the screens play them: not while a free-spin series
+    // or flame free-spin mode runs (their spins keep the bet they started with).
+    void playLevelUps();
     // Sets the stake for a paid spin and tops the balance up until it pays it.
     void prepareStake();
     // Moves the game clock on by seconds, running the clock ticks.
@@ -74,6 +98,7 @@ private:
 
     FILE* out_;
     Stake stake_;
+    SpinObserver spinObserver_;
     ReturnMeter meter_;
     std::vector<std::string> notes_;
     // The game clock's device up-time while the runner plays (shared with the

@@ -1,14 +1,19 @@
 // The headless runner: hosts the game the way the phone's shell and engine do.
 // It starts the app's Java side on a data folder, creates the application
 // delegate through the library's entry hook and launches it: the whole
-// start-up runs and the lobby becomes the first scene. Then it enters a
-// machine, plays spins through the game flow, prints a summary and sends the
-// app to the background, which saves.
+// start-up runs and the lobby becomes the first scene. Then it plays through
+// the screens by touch under stepped frames (ScreenPlayer): into the machine,
+// the spins with all they bring, back to the lobby; it prints a summary and
+// sends the app to the background, which saves.
 //   quorvane [--data-dir DIR] [--machine ID] [--spins N] [--seed S] [--gateway URL]
-//            [--bet-level N] [--lines N] [--buy PRODUCT] [--device KEY=VALUE]...
-// With many spins the summary is the return-to-player measurement at the
-// stake of --bet-level (default 1) and --lines (default all). With
-// --gateway the session asks that gateway (http or https) instead of the build's.
+//            [--bet-level N] [--lines N] [--double-up] [--screenshots DIR [--screenshot-every N]]
+//            [--measure] [--buy PRODUCT] [--device KEY=VALUE]...
+// --measure plays the spins on the game core alone, without screens or frames
+// (SpinRunner): with many spins its summary is the return-to-player
+// measurement at the stake of --bet-level (default 1) and --lines (default
+// all). --screenshots writes pictures of the screens and their index page
+// (ScreenShots). With --gateway the session asks that gateway (http or https)
+// instead of the build's.
 // --buy buys a coin package once the session is up; every purchase, also one
 // kept from an earlier run, is followed to its end before the spins.
 // --device sets an answer of the Java side (its store's results, for example).
@@ -27,6 +32,7 @@
 #include <vector>
 
 #include "PurchaseRunner.h"
+#include "ScreenPlayer.h"
 #include "SpinRunner.h"
 #include "engine/AssetManager.h"
 #include "engine/base/Director.h"
@@ -68,6 +74,10 @@ struct Options {
     std::string buy;      // a product id; empty: buy nothing
     std::vector<std::pair<std::string, std::string>> device;
     SpinRunner::Stake stake;  // bet level 1 and every line unless given
+    bool measure = false;     // the game core alone, no screens
+    bool doubleUp = false;
+    std::string screenshotDir;  // empty: no pictures
+    int64_t screenshotEvery = 0;
 };
 
 bool parseNumber(const char* text, long long low, long long& out) {
@@ -126,6 +136,15 @@ bool parseOptions(int argc, char** argv, Options& options) {
                    number <= INT32_MAX) {
             options.stake.lines = static_cast<int>(number);
             ++i;
+        } else if (std::strcmp(argv[i], "--measure") == 0) {
+            options.measure = true;
+        } else if (std::strcmp(argv[i], "--double-up") == 0) {
+            options.doubleUp = true;
+        } else if (std::strcmp(argv[i], "--screenshots") == 0 && hasValue && argv[i + 1][0] != '\0') {
+            options.screenshotDir = argv[++i];
+        } else if (std::strcmp(argv[i], "--screenshot-every") == 0 && hasValue && parseNumber(argv[i + 1], 1, number)) {
+            options.screenshotEvery = number;
+            ++i;
         } else if (std::strcmp(argv[i], "--gateway") == 0 && hasValue && isGatewayUrl(argv[i + 1])) {
             options.gateway = argv[++i];
         } else if (std::strcmp(argv[i], "--buy") == 0 && hasValue && argv[i + 1][0] != '\0') {
@@ -137,7 +156,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
             return false;
         }
     }
-    return true;
+    // The measurement has no screens to picture and never plays the double-up game.
+    const bool screensOnly = options.doubleUp || !options.screenshotDir.empty() || options.screenshotEvery > 0;
+    if (options.measure && screensOnly) return false;
+    return options.screenshotEvery == 0 || !options.screenshotDir.empty();
 }
 
 // The Java side the game's directories and device facts come from, as on the phone.
@@ -177,6 +199,66 @@ ino_t fileIdentity(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
+// The measurement: the spins on the game core alone, their results played
+// by SpinRunner without frames.
+void measure(engine::ApplicationHost& host, const Options& options, int machine) {
+    LogicMan* logic = LogicMan::getInstance();
+    Game* game = Game::getInstance();
+    const SlotConfig* slot = ConfigMan::getInstance()->getSlotConfig(machine);
+    const int lines = static_cast<int>(slot->scheme->lines.size());
+    if (!logic->canChooseSlot(machine)) {
+        // The unlocked machines are computed from the level at every start, so
+        // this changes nothing that is saved.
+        std::printf("machine %d unlocks at level %d; played anyway for this run\n", machine, slot->unlockLevel);
+        game->unlockedSlots.insert(machine);
+    }
+    // The slot scene's first reels are looks: they draw nothing the spins settle.
+    logic->enterSlot(machine);
+    host.frames(kSceneChangeFrames);
+    // The runner presents each spin's results itself, without frames; the slot
+    // scene's presentation (its sounds and flights draw random numbers) stays
+    // out of the run, so it measures the game core alone.
+    if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) {
+        for (engine::Node* child : running->getChildren()) {
+            if (auto* scene = dynamic_cast<SlotScene*>(child)) EventMan::getInstance()->removeAllForListener(scene);
+        }
+    }
+    SpinRunner runner(stdout, options.stake);
+    std::printf("machine %d %s: %d x %d, %d lines; played at bet level %d, %d lines%s, measured\n", machine, slot->name,
+                slot->rows, slot->reels, lines, runner.stake().betLevel, runner.stake().lines,
+                options.seeded ? (", seed " + std::to_string(options.seed)).c_str() : "");
+    const bool transcript = options.spins <= kTranscriptSpins;
+    runner.play(options.spins, transcript, !transcript);
+    runner.printSummary();
+}
+
+// The play through the screens, from the lobby back to the lobby; false when it stalled.
+bool playThroughScreens(const Options& options, int machine) {
+    const SlotConfig* slot = ConfigMan::getInstance()->getSlotConfig(machine);
+    ScreenPlayer::Options play;
+    play.machine = machine;
+    play.spins = options.spins;
+    play.stake = options.stake;
+    play.doubleUp = options.doubleUp;
+    play.transcript = options.spins <= kTranscriptSpins;
+    play.progress = !play.transcript;
+    play.screenshotDir = options.screenshotDir;
+    play.screenshotEvery = options.screenshotEvery;
+    const int lines = options.stake.lines > 0 ? options.stake.lines : static_cast<int>(slot->scheme->lines.size());
+    std::printf("machine %d %s: %d x %d, %zu lines; played at bet level %d, %d lines%s, through the screens\n", machine,
+                slot->name, slot->rows, slot->reels, slot->scheme->lines.size(), options.stake.betLevel, lines,
+                options.seeded ? (", seed " + std::to_string(options.seed)).c_str() : "");
+    if (options.spins == 0) {
+        // Nothing to play: the player only looked in (a purchase, a session).
+        std::printf("no spins asked: the lobby stays\n");
+        return true;
+    }
+    ScreenPlayer player(stdout, play);
+    const bool ended = player.play();
+    player.printSummary();
+    return ended;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -186,8 +268,11 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: quorvane [--data-dir DIR] [--machine ID] [--spins N] [--seed S] [--gateway URL]\n"
-                     "                [--bet-level N] [--lines N] [--buy PRODUCT] [--device KEY=VALUE]...\n"
+                     "                [--bet-level N] [--lines N] [--double-up]\n"
+                     "                [--screenshots DIR [--screenshot-every N]] [--measure]\n"
+                     "                [--buy PRODUCT] [--device KEY=VALUE]...\n"
                      "  S: 0 to 18446744073709551615; N: bet level (default 1), lines played (default all)\n"
+                     "  --measure: the game core alone (no screens, no --double-up, no --screenshots)\n"
                      "  URL: host/path, optionally after http:// or https://\n");
         return 2;
     }
@@ -236,37 +321,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quorvane: bet levels are 1 to %d, machine %d has %d lines\n", betLevels, machine, lines);
         return 2;
     }
-    if (!logic->canChooseSlot(machine)) {
-        // The unlocked machines are computed from the level at every start, so
-        // this changes nothing that is saved.
-        std::printf("machine %d unlocks at level %d; played anyway for this run\n", machine, slot->unlockLevel);
-        game->unlockedSlots.insert(machine);
-    }
-    // The slot scene draws the reels it first shows from the shared random
-    // source; seeding again after it keeps a seeded run's spins the same as
-    // without the scene.
-    logic->enterSlot(machine);
-    host.frames(kSceneChangeFrames);
-    if (options.seeded) kzq::Random::seed(options.seed);
-    // The runner presents each spin's results itself, without frames; the slot
-    // scene's presentation (its sounds and flights draw random numbers) stays
-    // out of the run, so it measures the game core alone.
-    if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) {
-        for (engine::Node* child : running->getChildren()) {
-            if (auto* scene = dynamic_cast<SlotScene*>(child)) EventMan::getInstance()->removeAllForListener(scene);
-        }
-    }
-    {
-        SpinRunner runner(stdout, options.stake);
-        std::printf("machine %d %s: %d x %d, %d lines; played at bet level %d, %d lines%s\n", machine, slot->name,
-                    slot->rows, slot->reels, lines, runner.stake().betLevel, runner.stake().lines,
-                    options.seeded ? (", seed " + std::to_string(options.seed)).c_str() : "");
-        const bool transcript = options.spins <= kTranscriptSpins;
-        runner.play(options.spins, transcript, !transcript);
-        runner.printSummary();
+    bool played = true;
+    if (options.measure) {
+        measure(host, options, machine);
+    } else {
+        played = playThroughScreens(options, machine);
     }
 
     // The player leaves: the app goes to the background, which saves.
+    // A periodic save still being written would free the file's inode for the
+    // next save's temporary file: it is let finish first.
+    logic->waitForSaves();
     const ino_t before = fileIdentity(logic->getDataPath());
     host.enterBackground();
     const ino_t after = fileIdentity(logic->getDataPath());
@@ -277,6 +342,7 @@ int main(int argc, char** argv) {
     }
     // The engine ends the process, as the phone does: at once, with HTTP
     // workers possibly still waiting, so no static destructor runs under them.
-    LogicMan::exitProcess(0);
+    // A play that stalled ends with status 3.
+    LogicMan::exitProcess(played ? 0 : 3);
     return 0;
 }

@@ -1,0 +1,40 @@
+# A short play through the screens (RUNNER) on each machine of MACHINES, each
+# on a fresh data folder under DIR with its pictures in DIR/shots-<machine>:
+# it must end in the lobby with the save written, the stake kept, no stall,
+# and an index page that shows the pictures it took.
+foreach(machine IN LISTS MACHINES)
+  set(data ${DIR}/data-${machine})
+  set(shots ${DIR}/shots-${machine})
+  file(REMOVE_RECURSE ${data} ${shots})
+  execute_process(COMMAND ${RUNNER} --data-dir ${data} --machine ${machine} --spins ${SPINS} --seed ${machine}
+      --screenshots ${shots} --screenshot-every 10
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "machine ${machine}: the runner ended with ${status}:\n${out}\n${err}")
+  endif()
+  string(REGEX MATCHALL "scene: [^\n]*" scenes "${out}")
+  list(GET scenes -1 last)
+  if(NOT last STREQUAL "scene: lobby")
+    message(FATAL_ERROR "machine ${machine}: the play ended on \"${last}\", not in the lobby:\n${out}")
+  endif()
+  if(NOT out MATCHES "through the screens, [0-9]+ spins \\(${SPINS} swiped\\)")
+    message(FATAL_ERROR "machine ${machine}: not ${SPINS} spins swiped:\n${out}")
+  endif()
+  if(NOT out MATCHES "background: saved ${data}/files/save.data" OR NOT EXISTS ${data}/files/save.data)
+    message(FATAL_ERROR "machine ${machine}: no save written:\n${out}")
+  endif()
+  file(READ ${shots}/index.html page)
+  string(REGEX MATCHALL "<img src=\"[^\"]+\"" pictures "${page}")
+  list(LENGTH pictures count)
+  # The lobby twice, the machine, the menu and a picture every ten spins at least.
+  math(EXPR least "${SPINS} / 10 + 4")
+  if(count LESS least)
+    message(FATAL_ERROR "machine ${machine}: ${count} pictures on the index page, fewer than ${least}:\n${page}")
+  endif()
+  foreach(picture IN LISTS pictures)
+    string(REGEX REPLACE "<img src=\"([^\"]+)\"" "\\1" file "${picture}")
+    if(NOT EXISTS ${shots}/${file})
+      message(FATAL_ERROR "machine ${machine}: the index shows ${file}, which is not there")
+    endif()
+  endforeach()
+endforeach()

@@ -1,0 +1,162 @@
+// The runner's play through the screens, in process on an offline player: a
+// seeded play settles the same grids and balances as the same seed through the
+// measurement on the game core alone; a screen that never ends (a popup without
+// a working button, a result queue that never plays) ends the play as a stall
+// that names the frame and the scene; and the pictures come with their index page.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ScreenPlayer.h"
+#include "ScreenShots.h"
+#include "SpinRunner.h"
+#include "engine/base/Color4B.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/Scene.h"
+#include "kzq/core/CommonUtils.h"
+#include "kzq/core/Random.h"
+#include "kzq/ui/ModalLayer.h"
+#include "logic/EventMan.h"
+#include "logic/Game.h"
+#include "logic/LogicMan.h"
+#include "runner/Printed.h"
+#include "support/GameFixture.h"
+#include "support/TempDir.h"
+#include "support/ViewFixture.h"
+#include "view/LobbyScene.h"
+#include "view/SlotScene.h"
+
+namespace {
+
+using Settled = SpinRunner::SettledSpin;
+
+using runnertest::Printed;
+
+class ScreenPlayTest : public testsupport::ViewTest {
+protected:
+    // A new offline player with the new-player balance and the machines of
+    // level 0, the random source seeded, and the lobby coming in.
+    void newPlayerInLobby(uint64_t seed) {
+        testsupport::resetGameCore();
+        Game::getInstance()->coins = Game::kNewPlayerCoins;
+        LogicMan::getInstance()->calculateUnlockedSlots();
+        kzq::Random::seed(seed);
+        LogicMan::getInstance()->returnLobby();
+    }
+
+    static ScreenPlayer::Options optionsFor(int machine, int64_t spins) {
+        ScreenPlayer::Options options;
+        options.machine = machine;
+        options.spins = spins;
+        options.transcript = false;
+        return options;
+    }
+
+    // The slot scene on the screen, or null.
+    SlotScene* slotScene() const {
+        for (engine::Node* child : scene()->getChildren()) {
+            if (auto* slot = dynamic_cast<SlotScene*>(child)) return slot;
+        }
+        return nullptr;
+    }
+};
+
+// Faults of a screen that does not end, each shown by a small fixture: the play
+// stops at the stall limit and its report names the frame, the scene and what
+// it waited for.
+TEST_F(ScreenPlayTest, AScreenThatNeverEndsIsAStallNamingTheFrameAndTheScene) {
+    struct Case {
+        const char* fault;
+        // Run as the third spin's reels stop.
+        std::function<void(SlotScene*)> inject;
+        const char* waitedFor;
+    };
+    const Case cases[] = {
+        {"a popup without a button",
+         [](SlotScene* slot) {
+             slot->addChild(kzq::ModalLayer::create(engine::Color4B(0, 0, 0, 120), false, true),
+                            SlotScene::kPopupZOrder);
+         },
+         "waiting for a button of the kzq::ModalLayer that can be pressed"},
+        // The next spin's last result event reaches nobody: the spin stays disabled.
+        {"a result event that never ends",
+         [](SlotScene* slot) { EventMan::getInstance()->removeEventListener(kEventTypeShowBetResults, slot); },
+         "waiting for the spin to be enabled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        newPlayerInLobby(3);
+        ScreenPlayer::Options options = optionsFor(1, 10);
+        options.stallSeconds = 20.0;
+        Printed printed;
+        ScreenPlayer player(printed.file(), options);
+        player.setSpinObserver([&](const Settled& spin) {
+            if (spin.number == 3) c.inject(slotScene());
+        });
+        EXPECT_FALSE(player.play());
+        EXPECT_LE(player.spinsPlayed(), 4);
+        const std::string& stall = player.stall();
+        EXPECT_NE(stall.find(c.waitedFor), std::string::npos) << stall;
+        EXPECT_NE(stall.find("at frame "), std::string::npos) << stall;
+        EXPECT_NE(stall.find("on the machine 1"), std::string::npos) << stall;
+        // The report goes to the transcript with the state of the machine.
+        EXPECT_NE(printed.text().find(stall + "\n  scene machine 1"), std::string::npos) << printed.text();
+    }
+}
+
+TEST_F(ScreenPlayTest, APlayEndsInTheLobbyWithItsPicturesAndFrameTimes) {
+    testsupport::TempDir dir;
+    newPlayerInLobby(5);
+    ScreenPlayer::Options options = optionsFor(1, 6);
+    options.screenshotDir = dir.path() + "/shots";
+    options.screenshotEvery = 3;
+    Printed printed;
+    ScreenPlayer player(printed.file(), options);
+    ASSERT_TRUE(player.play()) << player.stall();
+    EXPECT_NE(dynamic_cast<LobbyScene*>(scene()->getChildren().front()), nullptr);
+    player.printSummary();
+    const std::string text = printed.text();
+    EXPECT_NE(text.find("scene: lobby"), std::string::npos) << text;
+    EXPECT_NE(text.find("scene: machine 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("popup: MenuPopup"), std::string::npos) << text;
+    EXPECT_NE(text.find("against the 16.7 ms frame"), std::string::npos) << text;
+    EXPECT_GT(player.frameTimes().frames, 0);
+    EXPECT_GE(player.frameTimes().worstMs, player.frameTimes().meanMs);
+
+    // In order: the lobby, the machine, spins 3 and 6, the menu, the lobby again.
+    std::ifstream index(options.screenshotDir + "/index.html");
+    std::stringstream page;
+    page << index.rdbuf();
+    const std::vector<std::string> expected = {"0001-lobby.png",
+                                               "0002-machine-1.png",
+                                               "spin-3-on-machine-1.png",
+                                               "spin-6-on-machine-1.png",
+                                               "popup-menupopup-on-machine-1.png",
+                                               "-lobby.png\""};
+    size_t at = 0;
+    for (const std::string& file : expected) {
+        const size_t found = page.str().find(file, at);
+        ASSERT_NE(found, std::string::npos) << file << " after " << at << " in\n" << page.str();
+        at = found;
+    }
+    EXPECT_TRUE(kzq::CommonUtils::isFileExist(options.screenshotDir + "/0001-lobby.png"));
+}
+
+TEST(ScreenShotsTest, CaptionsAreEscapedOnThePageAndMadeIntoFileNames) {
+    EXPECT_EQ(ScreenShots::escapeHtml("a <b> & \"c\""), "a &lt;b&gt; &amp; &quot;c&quot;");
+    const std::pair<const char*, const char*> slugs[] = {
+        {"popup LevelUpPopup on machine 1", "popup-leveluppopup-on-machine-1"},
+        {"stall: the reels of spin 3 never stop", "stall-the-reels-of-spin-3-never-stop"},
+        {"  ../../etc  ", "etc"},
+        {"", "screen"},
+        {"a very long caption that goes on and on beyond forty characters", "a-very-long-caption-that-goes-on-and-on"},
+    };
+    for (const auto& [caption, slug] : slugs) EXPECT_EQ(ScreenShots::slug(caption), slug) << caption;
+}
+
+}  // namespace
