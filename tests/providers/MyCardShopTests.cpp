@@ -28,7 +28,6 @@ using bridgetests::recordedCalls;
 using bridgetests::setAnswer;
 using kzq::MyCardShopMan;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using ::testing::SizeIs;
 using testsupport::RefReplies;
 
@@ -88,18 +87,17 @@ TEST_F(MyCardShopTest, MyCardIsSetUpOnlyWithBothCredentialsAndItsKeyIsNeverLogge
     engine::testing::LogCapture log;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gameId + std::string("/") + c.key);
-        bridgetests::BridgeTest::SetUp();  // fresh recorded calls
+        const size_t calls = recordedCalls("MyCardPay.init").size();
         shop->reset();
         kzq::MyCardShopConfig config = referenceShop<kzq::MyCardShopConfig>(kMyCard);
         config.gameId = c.gameId;
         config.companySecurityKey = c.key;
         openByHand(config);
         EXPECT_EQ(shop->getItems().size(), 1u);  // the products are taken either way
+        const std::vector<RecordedCall> inits = recordedCalls("MyCardPay.init");
+        ASSERT_EQ(inits.size(), calls + (c.setUp ? 1 : 0));
         if (c.setUp) {
-            EXPECT_THAT(recordedCalls("MyCardPay.init"),
-                        ElementsAre(RecordedCall{"MyCardPay.init", {"game-1", "<secret of 14 characters>", "true"}}));
-        } else {
-            EXPECT_THAT(recordedCalls("MyCardPay.init"), IsEmpty());
+            EXPECT_EQ(inits.back(), (RecordedCall{"MyCardPay.init", {"game-1", "<secret of 14 characters>", "true"}}));
         }
         EXPECT_FALSE(log.contains("key-0123456789"));
     }
