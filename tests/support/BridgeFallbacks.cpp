@@ -18,8 +18,10 @@
 #include "kzq/android/MailBridge.h"
 #include "kzq/android/MoPubInterstitialBridge.h"
 #include "kzq/android/MyCardPayBridge.h"
+#include "kzq/android/PhotoBridge.h"
 #include "kzq/android/QuitDialogBridge.h"
 #include "kzq/android/TalkingDataBridge.h"
+#include "kzq/android/TapjoyBridge.h"
 #include "kzq/android/UMengShareBridge.h"
 #include "kzq/android/UtilsBridge.h"
 #include "kzq/platform/GooglePlayPurchase.h"
@@ -162,6 +164,22 @@ std::vector<std::string> bridgesNotAtFallback() {
              kzq_android_fb_connect_shareImageByDialog(kzq::FBConnectHelper::ShareImageByDialog{});
              kzq_android_fb_connect_shareContentByGraph(kzq::FBConnectHelper::ShareContentByGraph{});
              kzq_android_fb_connect_logout();
+             return true;
+         }},
+        {"kzq_android_photo_isCameraAvailable", [] { return !kzq_android_photo_isCameraAvailable(); }},
+        {"kzq_android_photo_ (pictures)",
+         [] {
+             kzq_android_photo_init();
+             kzq_android_photo_takePhoto(640, 640);
+             kzq_android_photo_takeFromLibrary(640, 640);
+             return true;
+         }},
+        {"kzq_android_tapjoy_",
+         [] {
+             kzq_android_tapjoy_connect("app", "key");
+             kzq_android_tapjoy_enableLogging(true);
+             kzq_android_tapjoy_setUserId("u");
+             kzq_android_tapjoy_showOffers();
              return true;
          }},
         {"kzq_android_umeng_init",
