@@ -108,39 +108,63 @@ void SymbolGroupTable::fill(kzq::Random::WordLease& words, int* grid, int rows, 
     }
     // What each reel accepts stays the same over the window.
     uint64_t accept[kMaskReels];
-    for (int reel = 0; reel < reels; ++reel) accept[reel] = reelAccept_[reel] & ~excluded.entries;
+    const uint64_t everyEntry = ids_.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << ids_.size()) - 1;
+    bool acceptsEvery = bucketed_;
+    for (int reel = 0; reel < reels; ++reel) {
+        accept[reel] = reelAccept_[reel] & ~excluded.entries;
+        acceptsEvery = acceptsEvery && accept[reel] == everyEntry;
+    }
     // The words come from the generator's block in hand, one per free cell.
     int available = 0;
-    const uint32_t* block = words.block(available);
-    int used = 0;
+    const uint32_t* first = words.block(available);
+    const uint32_t* next = first;
+    const uint32_t* end = first + available;
+    const int32_t* ids = ids_.data();
+    const int32_t* heights = heights_.data();
+    const auto count = static_cast<uint32_t>(ids_.size());
     int* cell = grid;
     for (int row = 0; row < rows; ++row) {
         for (int reel = 0; reel < reels; ++reel, ++cell) {
             if (*cell != 0) continue;
-            if (used == available) {
-                words.take(used);
-                block = words.block(available);
-                used = 0;
+            if (next == end) {
+                words.take(static_cast<int>(next - first));
+                first = next = words.block(available);
+                end = first + available;
             }
-            const uint32_t start = startFor(block[used++], true);
-            size_t chosen = start;
-            if (((accept[reel] >> start) & 1U) == 0) {
-                // The first acceptable entry after start, else from the first.
-                const uint64_t fromStart = accept[reel] >> start;
-                if (accept[reel] == 0) {
-                    noneAcceptable(reel);
-                    continue;  // the cell keeps 0
+            const uint32_t word = *next++;
+            size_t chosen = 0;
+            if (acceptsEvery) {
+                // The common case, the bucket's entry: startFor without its tests.
+                const uint8_t bucket = buckets_[word >> kBucketShift];
+                uint32_t entry = bucket & kEntryBits;
+                if ((bucket & kSplitBucket) != 0) {
+                    while (entry < count && thresholds_[entry] <= word) ++entry;
                 }
-                chosen = fromStart != 0 ? start + static_cast<size_t>(__builtin_ctzll(fromStart))
-                                        : static_cast<size_t>(__builtin_ctzll(accept[reel]));
+                chosen = entry < count ? entry : 0;
+            } else {
+                const uint32_t start = startFor(word, true);
+                chosen = start;
+                if (((accept[reel] >> start) & 1U) == 0) {
+                    // The first acceptable entry after start, else from the first.
+                    const uint64_t fromStart = accept[reel] >> start;
+                    if (accept[reel] == 0) {
+                        noneAcceptable(reel);
+                        continue;  // the cell keeps 0
+                    }
+                    chosen = fromStart != 0 ? start + static_cast<size_t>(__builtin_ctzll(fromStart))
+                                            : static_cast<size_t>(__builtin_ctzll(accept[reel]));
+                }
             }
-            const int symbol = ids_[chosen];
+            const int symbol = ids[chosen];
             *cell = symbol;
-            const int top = std::min(row + heights_[chosen], totalRows);
-            for (int above = row + 1; above < top; ++above) grid[above * reels + reel] = -symbol;
+            const int height = heights[chosen];
+            if (height > 1) {
+                const int top = std::min(row + height, totalRows);
+                for (int above = row + 1; above < top; ++above) grid[above * reels + reel] = -symbol;
+            }
         }
     }
-    words.take(used);
+    words.take(static_cast<int>(next - first));
 }
 
 SymbolExclusion SymbolGroupTable::exclusion(const std::set<int>& excluded) const {

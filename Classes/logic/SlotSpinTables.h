@@ -242,6 +242,8 @@ public:
         uint64_t winners = 0;
         uint8_t lengths[64];
         int32_t multipliers[64];
+        const uint64_t* linesThrough = linesThrough_.data();
+        const size_t subsets = size_t{1} << rows_;
         for (size_t slot = 0; slot < static_cast<size_t>(wildSlot_); ++slot) {
             const uint32_t paying = payingLengths_[slot];
             if (paying == 0) continue;
@@ -250,14 +252,19 @@ public:
             // shown[k]: lines that show the symbol itself in their first k.
             uint64_t reach[kMaxExaminedReels + 2];
             uint64_t shown[kMaxExaminedReels + 1];
-            reach[0] = played;
-            shown[0] = 0;
-            for (size_t reel = 0; reel < reels; ++reel) {
-                const uint64_t* through = &linesThrough_[reel << rows_];
-                reach[reel + 1] = reach[reel] & through[rows[reel] | wildRows[reel]];
-                shown[reel + 1] = shown[reel] | through[rows[reel]];
+            uint64_t reaching = played;
+            uint64_t showing = 0;
+            reach[0] = reaching;
+            shown[0] = showing;
+            const uint64_t* through = linesThrough;
+            for (size_t reel = 0; reel < reels; ++reel, through += subsets) {
+                reaching &= through[rows[reel] | wildRows[reel]];
+                showing |= through[rows[reel]];
+                reach[reel + 1] = reaching;
+                shown[reel + 1] = showing;
             }
             reach[reels + 1] = 0;
+            if (reach[__builtin_ctz(paying)] == 0) continue;  // no run as long as the shortest that pays
             for (uint32_t lengthsLeft = paying; lengthsLeft != 0; lengthsLeft &= lengthsLeft - 1) {
                 const auto length = static_cast<size_t>(__builtin_ctz(lengthsLeft));
                 for (uint64_t lines = reach[length] & ~reach[length + 1] & shown[length]; lines != 0;
