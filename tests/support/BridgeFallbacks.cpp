@@ -17,6 +17,7 @@
 #include "kzq/android/MOLPayBridge.h"
 #include "kzq/android/MailBridge.h"
 #include "kzq/android/MoPubInterstitialBridge.h"
+#include "kzq/android/MyCardPayBridge.h"
 #include "kzq/android/PhotoBridge.h"
 #include "kzq/android/QuitDialogBridge.h"
 #include "kzq/android/TalkingDataBridge.h"
@@ -109,6 +110,26 @@ std::vector<std::string> bridgesNotAtFallback() {
         {"kzq_android_molpay_openWebView",
          [] {
              kzq_android_molpay_openWebView(1, 1, "http://127.0.0.1:9/p", "http://127.0.0.1:9/r", "p");
+             return true;
+         }},
+        {"kzq_android_mycard_init",
+         [] {
+             kzq_android_mycard_init("g", "k", true);
+             return true;
+         }},
+        {"kzq_android_mycard_pay",
+         [] {
+             kzq_android_mycard_pay("d", "p", "t", "1");
+             return true;
+         }},
+        {"kzq_android_mycard_changeRealm",
+         [] {
+             kzq_android_mycard_changeRealm("a", "b");
+             return true;
+         }},
+        {"kzq_android_mycard_changeCharacter",
+         [] {
+             kzq_android_mycard_changeCharacter("a", "b");
              return true;
          }},
         {"kzq_android_apprater_ (each)",
