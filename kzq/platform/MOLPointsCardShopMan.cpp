@@ -8,16 +8,7 @@
 namespace kzq {
 namespace {
 
-constexpr int kPercentBase = 100;
-
-// percent x amount x quantity / price / 100 in 128 bits, so no product of the
-// server's numbers overflows; clamped to the 64-bit range.
-int64_t coinsAtRate(int percent, int64_t amount, uint32_t quantity, int64_t price) {
-    __extension__ typedef __int128 Wide;
-    const Wide coins = static_cast<Wide>(percent) * amount * quantity / price / kPercentBase;
-    if (coins > INT64_MAX) return INT64_MAX;
-    return coins < 0 ? 0 : static_cast<int64_t>(coins);
-}
+constexpr int64_t kPercentBase = 100;
 
 }  // namespace
 
@@ -54,7 +45,7 @@ int64_t MOLPointsCardShopMan::calculateBoughtVirtualCurrency(const ShopVerifyPur
             break;
         }
     }
-    return coinsAtRate(percent, verdict->amount, rate->quantity, rate->priceInFractionUnit);
+    return scaledCoins(percent, verdict->amount, rate->quantity, rate->priceInFractionUnit, kPercentBase);
 }
 
 bool MOLPointsCardShopMan::paysCoins(const MOLVerifyPurchaseRes& verdict) const {

@@ -134,12 +134,7 @@ void MOLShopMan::resetPurchases() {
     MOLPurchaseHelper::getInstance()->removeAllForListener(this);
     endPurchase();
     verifications_.clear();
-    serverRequestCallback_ = nullptr;
-    products_.clear();
-    prices_.clear();
-    currency_.clear();
-    icon_.clear();
-    activeLevel_ = 0;
+    clearShop();
 }
 
 void MOLShopMan::endPurchase() {

@@ -96,6 +96,22 @@ void ShopMan::setProducts(std::vector<const ShopProduct*> products) {
     for (const ShopProduct* product : products_) prices_.push_back(parsePrice(product->price));
 }
 
+int64_t ShopMan::scaledCoins(int64_t a, int64_t b, int64_t c, int64_t d, int64_t e) {
+    __extension__ typedef __int128 Wide;
+    const Wide coins = static_cast<Wide>(a) * b * c / d / e;
+    if (coins > INT64_MAX) return INT64_MAX;
+    return coins < 0 ? 0 : static_cast<int64_t>(coins);
+}
+
+void ShopMan::clearShop() {
+    products_.clear();
+    prices_.clear();
+    currency_.clear();
+    icon_.clear();
+    activeLevel_ = 0;
+    serverRequestCallback_ = nullptr;
+}
+
 bool ShopMan::isSellable(const ShopProduct& product) {
     if (product.productId.empty()) {
         engine::log("error:ShopMan::isSellable, a product without a product id");

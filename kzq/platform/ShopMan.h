@@ -154,6 +154,13 @@ protected:
     // configuration order) and rebuilds the price list with it, one price per
     // product read from its price text.
     void setProducts(std::vector<const ShopProduct*> products);
+    // a x b x c / d / e (each division truncating) in 128 bits, so no product
+    // of the server's numbers overflows; clamped to [0, INT64_MAX]. d and e
+    // must be positive.
+    static int64_t scaledCoins(int64_t a, int64_t b, int64_t c, int64_t d, int64_t e);
+    // Forgets the product list, the configuration's values and the
+    // server-request callback (a provider's reset for tests).
+    void clearShop();
     // A provider's configuration taken whole: its sellable products (those
     // isSellable and accept pass) copied into items and installed as the
     // product list, the currency from the first. False, changing nothing, when

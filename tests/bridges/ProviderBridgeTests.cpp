@@ -17,9 +17,11 @@
 
 #include "bridges/JavaHost.h"
 #include "kzq/android/MOLPayBridge.h"
+#include "kzq/android/MyCardPayBridge.h"
 #include "kzq/core/Thread.h"
 #include "kzq/core/WEventDispatchQueue.h"
 #include "kzq/platform/MOLPurchaseHelper.h"
+#include "kzq/platform/MyCardPurchaseHelper.h"
 
 namespace bridgetests {
 namespace {
@@ -124,6 +126,31 @@ TEST_F(ProviderBridge, MOLPayReportsFailuresAndNullPaymentIdsSafely) {
     }
     ASSERT_TRUE(awaitAnswers(std::size(cases)));
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(heard[i].values, cases[i].values) << i;
+}
+
+TEST_F(ProviderBridge, MyCardPayGetsItsCredentialsAndPaymentsAndAnswersWithAPlainEvent) {
+    listen(kzq::MyCardPurchaseHelper::getInstance(), kzq::kEventTypeMyCardOnFinishPay,
+           [](kzq::WEvent*) { return std::vector<std::string>{}; });
+    kzq_android_mycard_init("game \xE6\xB8\xAC", "company-key", false);
+    kzq_android_mycard_pay("2,500 coins", "NT$150", "aZ09aZ09aZ09aZ09", "1");
+    kzq_android_mycard_changeRealm("realm-1",
+                                   "R\xC3\xA9"
+                                   "alm");
+    kzq_android_mycard_changeCharacter("char-1", "Hero");
+    // The key reaches Java, which records its length only.
+    EXPECT_THAT(recordedCalls(),
+                ElementsAre(RecordedCall{"MyCardPay.init", {"game \xE6\xB8\xAC", "<secret of 11 characters>", "false"}},
+                            RecordedCall{"MyCardPay.pay", {"2,500 coins", "NT$150", "aZ09aZ09aZ09aZ09", "1"}},
+                            RecordedCall{"MyCardPay.changeRealm",
+                                         {"realm-1",
+                                          "R\xC3\xA9"
+                                          "alm"}},
+                            RecordedCall{"MyCardPay.changeCharacter", {"char-1", "Hero"}}));
+    expectBridgeStrings("kzq/mycard/MyCardPay", {"Java_kzq_mycard_MyCardPay_onFinishPay"});
+    ASSERT_TRUE(awaitAnswers(1));
+    EXPECT_EQ(heard[0].type, kzq::kEventTypeMyCardOnFinishPay);
+    EXPECT_TRUE(heard[0].onGameThread);
+    EXPECT_THAT(recordedCalls("MyCardPay.unbound"), IsEmpty());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "kzq/platform/FBReqQueue.h"
 #include "kzq/platform/GooglePlayPurchaseHelper.h"
 #include "kzq/platform/MOLPurchaseHelper.h"
+#include "kzq/platform/MyCardPurchaseHelper.h"
 #include "kzq/platform/RateHelper.h"
 #include "kzq/platform/UMengShareHelper.h"
 #include "support/BridgeFallbacks.h"
@@ -51,6 +52,7 @@ TEST(AbsentJava, EveryBridgeFallsBackSilently) {
     kzq::UMengShareHelper::getInstance()->addEventListener(kzq::kEventTypeShareSuccess, &answers, note);
     const std::pair<kzq::WEventDispatcher*, const char*> payments[] = {
         {kzq::MOLPurchaseHelper::getInstance(), kzq::kEventTypeMOLOnFinishPay},
+        {kzq::MyCardPurchaseHelper::getInstance(), kzq::kEventTypeMyCardOnFinishPay},
     };
     for (const auto& [front, type] : payments) front->addEventListener(type, &answers, note);
     EXPECT_THAT(testsupport::bridgesNotAtFallback(), IsEmpty());

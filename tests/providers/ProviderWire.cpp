@@ -12,6 +12,7 @@
 #include "kzq/platform/ShopBeginPurchaseReq.h"
 #include "kzq/platform/ShopMan.h"
 #include "kzq/platform/ShopVerifyPurchaseReq.h"
+#include "kzq/platform/ShopVerifyPurchaseRes.h"
 #include "logic/C2SBeginPurchase.h"
 #include "logic/C2SVerifyPurchase.h"
 #include "logic/MsgMan.h"
@@ -64,13 +65,17 @@ using S2CMOLWalletBegin = S2CProviderBegin<kzq::MOLBeginPurchaseRes, 3>;
 using S2CMOLCardBegin = S2CProviderBegin<kzq::MOLBeginPurchaseRes, 4>;
 using S2CMOLWalletVerify = S2CProviderVerify<kzq::MOLVerifyPurchaseRes, 3>;
 using S2CMOLCardVerify = S2CProviderVerify<kzq::MOLVerifyPurchaseRes, 4>;
+using S2CMyCardVerify = S2CProviderVerify<kzq::ShopVerifyPurchaseRes, 5>;
 
 KZQ_REGISTER_PROTOCOL(S2CMOLWalletBegin, RefReplies::providerBeginType(3));
 KZQ_REGISTER_PROTOCOL(S2CMOLCardBegin, RefReplies::providerBeginType(4));
 KZQ_REGISTER_PROTOCOL(S2CMOLWalletVerify, RefReplies::providerVerifyType(3));
 KZQ_REGISTER_PROTOCOL(S2CMOLCardVerify, RefReplies::providerVerifyType(4));
+KZQ_REGISTER_PROTOCOL(S2CMyCardVerify, RefReplies::providerVerifyType(5));
 KZQ_REGISTER_PROCESSOR(S2CBeginPurchaseProcessor, RefReplies::providerBeginType(3), RefReplies::providerBeginType(4));
-KZQ_REGISTER_PROCESSOR(ProviderVerifyProcessor, RefReplies::providerVerifyType(3), RefReplies::providerVerifyType(4));
+KZQ_REGISTER_PROCESSOR(ProviderVerifyProcessor, RefReplies::providerVerifyType(3), RefReplies::providerVerifyType(4),
+                       RefReplies::providerVerifyType(5), RefReplies::providerVerifyType(6),
+                       RefReplies::providerVerifyType(7), RefReplies::providerVerifyType(8));
 
 }  // namespace
 

@@ -17,8 +17,11 @@
 #include "kzq/android/MOLPayBridge.h"
 #include "kzq/android/MailBridge.h"
 #include "kzq/android/MoPubInterstitialBridge.h"
+#include "kzq/android/MyCardPayBridge.h"
+#include "kzq/android/PhotoBridge.h"
 #include "kzq/android/QuitDialogBridge.h"
 #include "kzq/android/TalkingDataBridge.h"
+#include "kzq/android/TapjoyBridge.h"
 #include "kzq/android/UMengShareBridge.h"
 #include "kzq/android/UtilsBridge.h"
 #include "kzq/platform/GooglePlayPurchase.h"
@@ -109,6 +112,26 @@ std::vector<std::string> bridgesNotAtFallback() {
              kzq_android_molpay_openWebView(1, 1, "http://127.0.0.1:9/p", "http://127.0.0.1:9/r", "p");
              return true;
          }},
+        {"kzq_android_mycard_init",
+         [] {
+             kzq_android_mycard_init("g", "k", true);
+             return true;
+         }},
+        {"kzq_android_mycard_pay",
+         [] {
+             kzq_android_mycard_pay("d", "p", "t", "1");
+             return true;
+         }},
+        {"kzq_android_mycard_changeRealm",
+         [] {
+             kzq_android_mycard_changeRealm("a", "b");
+             return true;
+         }},
+        {"kzq_android_mycard_changeCharacter",
+         [] {
+             kzq_android_mycard_changeCharacter("a", "b");
+             return true;
+         }},
         {"kzq_android_apprater_ (each)",
          [] {
              kzq_android_apprater_init(3, 5, 0.5f, 0.5f, false);
@@ -141,6 +164,22 @@ std::vector<std::string> bridgesNotAtFallback() {
              kzq_android_fb_connect_shareImageByDialog(kzq::FBConnectHelper::ShareImageByDialog{});
              kzq_android_fb_connect_shareContentByGraph(kzq::FBConnectHelper::ShareContentByGraph{});
              kzq_android_fb_connect_logout();
+             return true;
+         }},
+        {"kzq_android_photo_isCameraAvailable", [] { return !kzq_android_photo_isCameraAvailable(); }},
+        {"kzq_android_photo_ (pictures)",
+         [] {
+             kzq_android_photo_init();
+             kzq_android_photo_takePhoto(640, 640);
+             kzq_android_photo_takeFromLibrary(640, 640);
+             return true;
+         }},
+        {"kzq_android_tapjoy_",
+         [] {
+             kzq_android_tapjoy_connect("app", "key");
+             kzq_android_tapjoy_enableLogging(true);
+             kzq_android_tapjoy_setUserId("u");
+             kzq_android_tapjoy_showOffers();
              return true;
          }},
         {"kzq_android_umeng_init",

@@ -1,6 +1,7 @@
 // Calls every Java bridge of the device utilities, mail, quit dialog, billing, the ad
-// networks, analytics, rating, Facebook, sharing and notifications and tells which did
-// not give its fallback, for tests run without the app's Java side.
+// networks, analytics, rating, Facebook, sharing, notifications, photo and the offer
+// wall and tells which did not give its fallback, for tests run without the app's Java
+// side.
 #pragma once
 
 #include <string>
