@@ -22,7 +22,9 @@ using kzq::Random;
 
 // The per-mille chance convention: met when a draw of 0 to 999 is below the
 // chance, compared as unsigned.
-bool chanceMet(int32_t perMille) { return Random::i32RandomUniform(999) < static_cast<uint32_t>(perMille); }
+bool chanceMet(Random::WordLease& words, int32_t perMille) {
+    return words.uniform(999) < static_cast<uint32_t>(perMille);
+}
 
 // Special symbols end a line run and cannot start one: 1 to 9 and 11.
 bool isSpecialSymbol(int id) { return (id >= 1 && id <= 9) || id == kSymbolScatter; }
@@ -42,8 +44,8 @@ const std::map<int32_t, int32_t> kNoPay;
 
 // Pairs of starting cells settled once per spin (rows x rows of them).
 constexpr int kMaxPairs = 64;
-// Words of one row taken before its symbols are mapped; wider rows draw the rest one by one.
-constexpr int kMaxRowWords = 16;
+// Grids of up to this many cells keep their cells' line masks on the stack.
+constexpr size_t kMaxMaskedCells = 128;
 
 // Result maps of a spin keep their nodes from spin to spin: a thread's spare
 // nodes wait here, so a spin allocates nothing once the pools hold enough.
@@ -179,10 +181,11 @@ struct SpinContext {
     const SlotConfig& slot;
     const SlotSpinTables& tables;
     const SymbolGroupTable* group;  // null: nothing can be drawn
+    Random::WordLease& words;
 
     int draw(int reel, int heightLimit, const SymbolExclusion& excluded, int& height) const {
         height = 1;
-        return group == nullptr ? 0 : group->draw(reel, heightLimit, excluded, true, height);
+        return group == nullptr ? 0 : group->draw(words, reel, heightLimit, excluded, true, height);
     }
     SymbolExclusion exclusion(const std::set<int>& excluded) const {
         return group == nullptr ? SymbolExclusion() : group->exclusion(excluded);
@@ -227,7 +230,7 @@ void keepOneOf(const SpinContext& spin, std::vector<int>& grid, bool (*matches)(
         const int value = grid[static_cast<size_t>(index)];
         if (value > 0 && matches(value)) others.emplace_back(index / reels, index % reels);
     }
-    const uint32_t keep = Random::i32RandomUniform(static_cast<uint32_t>(others.size() - 1));
+    const uint32_t keep = spin.words.uniform(static_cast<uint32_t>(others.size() - 1));
     others.erase(others.begin() + keep);
     const SymbolExclusion redraw = spin.group == nullptr ? SymbolExclusion() : spin.group->letterAndPieceRedraw;
     redrawCells(spin, grid, others.data(), others.size(), redraw);
@@ -251,34 +254,14 @@ void keepAtMostOne(const SpinContext& spin, std::vector<int>& grid) {
 void fillWindow(const SpinContext& spin, std::vector<int>& grid, const SymbolExclusion& excluded) {
     const int rows = spin.slot.rows;
     const int reels = spin.slot.reels;
-    const int totalRows = 2 * rows;
-    grid.assign(static_cast<size_t>(std::max(0, totalRows * reels)), 0);
-    if (spin.group == nullptr) return;  // nothing to draw from (logged)
-    for (int row = 0; row < rows; ++row) {
-        // A row's free cells are known before it is drawn (tall symbols only
-        // cover rows above), so its words are taken first, in cell order, and
-        // mapped to symbols after: the mapping then overlaps the next draws.
-        uint32_t words[kMaxRowWords];
-        int taken = 0;
-        for (int reel = 0; reel < reels; ++reel) {
-            if (grid[static_cast<size_t>(row * reels + reel)] != 0) continue;
-            if (taken == kMaxRowWords) break;
-            words[taken++] = spin.group->drawWord(true);
-        }
-        int used = 0;
-        for (int reel = 0; reel < reels; ++reel) {
-            if (grid[static_cast<size_t>(row * reels + reel)] != 0) continue;
-            int height = 1;
-            const int symbol = used < taken ? spin.group->symbolFor(words[used++], reel, 0, excluded, true, height)
-                                            : spin.group->draw(reel, 0, excluded, true, height);
-            placeSymbol(grid, reels, totalRows, row, reel, symbol, height);
-        }
-    }
+    grid.assign(static_cast<size_t>(std::max(0, 2 * rows * reels)), 0);
+    if (spin.group == nullptr || rows <= 0 || reels <= 0) return;  // nothing to draw from (logged)
+    spin.group->fill(spin.words, grid.data(), rows, reels, excluded);
     keepAtMostOne(spin, grid);
 }
 
-void plantSymbols(const SlotConfig& slot, const SlotSpinTables& tables, std::vector<int>& grid, int symbolId,
-                  int count) {
+void plantSymbols(const SlotConfig& slot, const SlotSpinTables& tables, Random::WordLease& words,
+                  std::vector<int>& grid, int symbolId, int count) {
     const int cells = slot.rows * slot.reels;
     if (cells <= 0 || count <= 0) return;
     if (!tables.has(symbolId)) {
@@ -290,7 +273,7 @@ void plantSymbols(const SlotConfig& slot, const SlotSpinTables& tables, std::vec
     std::vector<uint8_t>& used = spinScratch().used;
     used.assign(static_cast<size_t>(cells), 0);
     for (int copy = 0; copy < count; ++copy) {
-        int cell = static_cast<int>(Random::i32RandomUniform(static_cast<uint32_t>(last)));
+        int cell = static_cast<int>(words.uniform(static_cast<uint32_t>(last)));
         bool found = false;
         for (int examined = 0; examined < cells; ++examined) {
             const int value = grid[static_cast<size_t>(cell)];
@@ -358,24 +341,29 @@ PairOutcome pairOutcome(const SlotSpinTables& tables, const int* grid, const int
 
 int SlotConfig::genSymbol(int group, int reel, bool weighted, int heightLimit, const std::set<int>& excluded) const {
     const SymbolGroupTable* table = spinTables().group(group);
+    if (table == nullptr) return 0;
+    Random::WordLease words;
     int height = 1;
-    return table == nullptr ? 0 : table->draw(reel, heightLimit, table->exclusion(excluded), weighted, height);
+    return table->draw(words, reel, heightLimit, table->exclusion(excluded), weighted, height);
 }
 
 void SlotConfig::genSymbols(int group, std::vector<int>& grid, const std::set<int>& excluded) const {
     const SlotSpinTables& tables = spinTables();
-    const SpinContext spin{*this, tables, tables.group(group)};
+    Random::WordLease words;
+    const SpinContext spin{*this, tables, tables.group(group), words};
     fillWindow(spin, grid, spin.exclusion(excluded));
 }
 
 void SlotConfig::insertSymbols(std::vector<int>& grid, int symbolId, int count) const {
-    plantSymbols(*this, spinTables(), grid, symbolId, count);
+    Random::WordLease words;
+    plantSymbols(*this, spinTables(), words, grid, symbolId, count);
 }
 
 void SlotConfig::replaceSymbols(int group, std::vector<int>& grid, const std::vector<GridCell>& cells,
                                 const std::set<int>& excluded) const {
     const SlotSpinTables& tables = spinTables();
-    const SpinContext spin{*this, tables, tables.group(group)};
+    Random::WordLease words;
+    const SpinContext spin{*this, tables, tables.group(group), words};
     redrawCells(spin, grid, cells.data(), cells.size(), spin.exclusion(excluded));
 }
 
@@ -415,34 +403,34 @@ bool SlotConfig::jackpotLetterWeights(uint32_t (&weights)[5]) const {
 
 namespace {
 
-int chooseJackpotLetter(const SlotConfig& slot) {
+int chooseJackpotLetter(const SlotConfig& slot, Random::WordLease& words) {
     uint32_t weights[5];
-    if (!slot.jackpotLetterWeights(weights)) return 1 + static_cast<int>(Random::i32RandomUniform(4));
+    if (!slot.jackpotLetterWeights(weights)) return 1 + static_cast<int>(words.uniform(4));
     return 1 + static_cast<int>(Random::i32RandomUniformSelect(weights, 5, sizeof(uint32_t)));
 }
 
-void plantSpecialSymbol(const SlotConfig& slot, const SlotSpinTables& tables, std::vector<int>& grid,
-                        const std::set<int>& excluded) {
+void plantSpecialSymbol(const SlotConfig& slot, const SlotSpinTables& tables, Random::WordLease& words,
+                        std::vector<int>& grid, const std::set<int>& excluded) {
     const ConfigMan* config = ConfigMan::getInstance();
-    if (!isExcluded(excluded, kSymbolFlame) && chanceMet(config->flameSymbolProb)) {
-        plantSymbols(slot, tables, grid, kSymbolFlame, 1);
+    if (!isExcluded(excluded, kSymbolFlame) && chanceMet(words, config->flameSymbolProb)) {
+        plantSymbols(slot, tables, words, grid, kSymbolFlame, 1);
         return;
     }
-    if (!isExcluded(excluded, kSymbolJackpot1) && chanceMet(config->jackpotSymbolProb)) {
-        plantSymbols(slot, tables, grid, chooseJackpotLetter(slot), 1);
+    if (!isExcluded(excluded, kSymbolJackpot1) && chanceMet(words, config->jackpotSymbolProb)) {
+        plantSymbols(slot, tables, words, grid, chooseJackpotLetter(slot, words), 1);
         return;
     }
     if (!isExcluded(excluded, kSymbolJigsaw)) {
         if (config->jigsawRequiredSpins <= 0) {
             engine::log("error:SlotConfig::spin, jigsawRequiredSpins %d is below 1", config->jigsawRequiredSpins);
-        } else if (chanceMet(12000 / config->jigsawRequiredSpins)) {
-            plantSymbols(slot, tables, grid, kSymbolJigsaw, 1);
+        } else if (chanceMet(words, 12000 / config->jigsawRequiredSpins)) {
+            plantSymbols(slot, tables, words, grid, kSymbolJigsaw, 1);
             return;
         }
     }
     if (!isExcluded(excluded, kSymbolExp)) {
         const int count = static_cast<int>(Random::i32RandomUniformSelect(config->expSymbolProbs));
-        if (count > 0) plantSymbols(slot, tables, grid, kSymbolExp, count);
+        if (count > 0) plantSymbols(slot, tables, words, grid, kSymbolExp, count);
     }
 }
 
@@ -453,10 +441,12 @@ void SlotConfig::spin(int group, int lineCount, std::vector<int>& reelSymbols, i
                       int& wonFreeSpins, std::vector<GridCell>& scatterCells, GridCell& jackpotSymbolCell,
                       GridCell& jigsawSymbolCell, std::vector<GridCell>& flameCells, std::vector<GridCell>& expCells,
                       const std::set<int>& excluded) const {
+    // The spin's words come from one hold of the generator.
+    Random::WordLease words;
     const SlotSpinTables& tables = spinTables();
-    const SpinContext spin{*this, tables, tables.group(group)};
+    const SpinContext spin{*this, tables, tables.group(group), words};
     fillWindow(spin, reelSymbols, spin.exclusion(excluded));
-    plantSpecialSymbol(*this, tables, reelSymbols, excluded);
+    plantSpecialSymbol(*this, tables, words, reelSymbols, excluded);
 
     // The cell lists take the whole window once, so later spins never grow them.
     const size_t windowCells = static_cast<size_t>(std::max(0, rows * reels));
@@ -530,11 +520,12 @@ void SlotConfig::spin(int group, int lineCount, std::vector<int>& reelSymbols, i
     const int* grid = reelSymbols.data();
 
     // Bonus lines. A line crosses each reel once, so it needs bonus symbols
-    // on three reels of the grid.
+    // on three reels of the cells that lines cross.
     uint64_t bonusReelMask = 0;
-    for (int index = 0, reel = 0; index < static_cast<int>(reelSymbols.size()); ++index) {
-        bonusReelMask |= static_cast<uint64_t>(std::abs(grid[index]) == kSymbolBonus) << reel;
-        if (++reel == reels) reel = 0;
+    const std::vector<int32_t>& lineCellList = tables.lineCellList();
+    for (int32_t cell : lineCellList) {
+        const int reel = cell % reels;
+        bonusReelMask |= static_cast<uint64_t>(std::abs(grid[cell]) == kSymbolBonus && reel < 64) << (reel & 63);
     }
     int reelsWithBonus = 0;
     for (; bonusReelMask != 0 && reelsWithBonus < 3; bonusReelMask &= bonusReelMask - 1) ++reelsWithBonus;
@@ -563,8 +554,33 @@ void SlotConfig::spin(int group, int lineCount, std::vector<int>& reelSymbols, i
         }
     }
 
-    // Line wins. Most runs end on the second reel: those are settled once
-    // per pair of starting cells.
+    // Line wins, from the masks of the cells the lines cross.
+    uint64_t masks[kMaxMaskedCells];
+    bool masked = tables.masksLines() && reelSymbols.size() <= kMaxMaskedCells;
+    if (masked) {
+        uint64_t seen = 0;
+        for (int32_t cell : lineCellList) {
+            const uint64_t mask = tables.lineMask(grid[cell]);
+            masks[cell] = mask;
+            seen |= mask;
+        }
+        masked = (seen & SlotSpinTables::kUnknownMask) == 0;
+    }
+    if (masked) {
+        for (int line = 0; line < lineCount; ++line) {
+            if (!tables.lineUsable(line)) continue;
+            int length = 0;
+            const int multiplier = tables.maskedLineMultiplier(masks, tables.lineCells(line), length);
+            if (multiplier < 1) continue;
+            winMultiple += multiplier;
+            auto node = takeNode<std::map<int, int>>(scratch.lineNodes, line);
+            node.mapped() = length;
+            lineWins.insert(lineWins.end(), std::move(node));
+        }
+        return;
+    }
+    // Symbols the masks cannot hold: the plain walk. Most runs end on the
+    // second reel: those are settled once per pair of starting cells.
     PairOutcome pairs[kMaxPairs];
     const int pairCount = tables.pairCount() <= kMaxPairs ? tables.pairCount() : 0;
     for (int pair = 0; pair < pairCount; ++pair) pairs[pair] = pairOutcome(tables, grid, tables.pairCells(pair));

@@ -52,9 +52,85 @@ SymbolGroupTable::SymbolGroupTable(const SlotConfig& slot, int group, const std:
             for (int h = heights_[i]; h <= tallest; ++h) heightAccept_[static_cast<size_t>(h)] |= bit;
         }
     }
+    bucketed_ = masked_ && !wrapped_ && ids_.size() <= kEntryBits;
+    if (bucketed_) buildBuckets();
     letterAndPieceRedraw = exclusion(kLetterAndPieceRedraw);
     flameModeRedraw = exclusion(kFlameModeRedraw);
     flameRedraw = exclusion(kFlameRedraw);
+}
+
+void SymbolGroupTable::buildBuckets() {
+    // The draw scales a word to r - 1 = i32RandomUniform(total - 1), which
+    // never falls as the word grows: so entry i is reached by every word from
+    // the first whose r - 1 is at least its running sum, found by bisection.
+    const uint32_t span = total_ - 1;
+    constexpr uint64_t kNoWord = uint64_t{1} << 32;
+    for (size_t i = 0; i < ids_.size(); ++i) {
+        uint64_t low = 0;
+        uint64_t high = kNoWord;
+        while (low < high) {
+            const uint64_t middle = low + (high - low) / 2;
+            if (kzq::Random::WordLease::scale(static_cast<uint32_t>(middle), span) >= running_[i]) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        thresholds_.push_back(low);
+    }
+    const auto entriesAt = [this](uint64_t word) {
+        return static_cast<uint32_t>(std::upper_bound(thresholds_.begin(), thresholds_.end(), word) -
+                                     thresholds_.begin());
+    };
+    for (size_t bucket = 0; bucket < kBuckets; ++bucket) {
+        const uint64_t first = static_cast<uint64_t>(bucket) << kBucketShift;
+        const uint64_t last = first + ((uint64_t{1} << kBucketShift) - 1);
+        const uint32_t entry = entriesAt(first);
+        buckets_[bucket] = static_cast<uint8_t>(entry | (entriesAt(last) != entry ? kSplitBucket : 0));
+    }
+}
+
+void SymbolGroupTable::fill(kzq::Random::WordLease& words, int* grid, int rows, int reels,
+                            const SymbolExclusion& excluded) const {
+    const int totalRows = 2 * rows;
+    if (!masked_ || reels > kMaskReels) {
+        for (int row = 0; row < rows; ++row) {
+            for (int reel = 0; reel < reels; ++reel) {
+                if (grid[row * reels + reel] != 0) continue;
+                int height = 1;
+                const int symbol = draw(words, reel, 0, excluded, true, height);
+                for (int at = row; at < row + height && at < totalRows; ++at) {
+                    grid[at * reels + reel] = at == row ? symbol : -symbol;
+                }
+            }
+        }
+        return;
+    }
+    // What each reel accepts stays the same over the window.
+    uint64_t accept[kMaskReels];
+    for (int reel = 0; reel < reels; ++reel) accept[reel] = reelAccept_[reel] & ~excluded.entries;
+    int* cell = grid;
+    for (int row = 0; row < rows; ++row) {
+        for (int reel = 0; reel < reels; ++reel, ++cell) {
+            if (*cell != 0) continue;
+            const uint32_t start = startFor(words.word(), true);
+            size_t chosen = start;
+            if (((accept[reel] >> start) & 1U) == 0) {
+                // The first acceptable entry after start, else from the first.
+                const uint64_t fromStart = accept[reel] >> start;
+                if (accept[reel] == 0) {
+                    noneAcceptable(reel);
+                    continue;  // the cell keeps 0
+                }
+                chosen = fromStart != 0 ? start + static_cast<size_t>(__builtin_ctzll(fromStart))
+                                        : static_cast<size_t>(__builtin_ctzll(accept[reel]));
+            }
+            const int symbol = ids_[chosen];
+            *cell = symbol;
+            const int top = std::min(row + heights_[chosen], totalRows);
+            for (int above = row + 1; above < top; ++above) grid[above * reels + reel] = -symbol;
+        }
+    }
 }
 
 SymbolExclusion SymbolGroupTable::exclusion(const std::set<int>& excluded) const {
@@ -152,8 +228,57 @@ SlotSpinTables::SlotSpinTables(const SlotConfig& slot) : reels_(std::max(0, slot
                 }
             }
             linePairs_.push_back(pair);
+            if (usable) {
+                lineCellList_.insert(lineCellList_.end(), lineCells_.end() - reels_, lineCells_.end());
+            }
         }
     }
+    std::sort(lineCellList_.begin(), lineCellList_.end());
+    lineCellList_.erase(std::unique(lineCellList_.begin(), lineCellList_.end()), lineCellList_.end());
+    buildLineMasks(slot);
+}
+
+void SlotSpinTables::buildLineMasks(const SlotConfig& slot) {
+    const auto special = [](int id) { return (id >= 1 && id <= 9) || id == kSymbolScatter; };
+    std::vector<int32_t> ordinary;
+    for (const auto& entry : slot.symbols) {
+        if (!special(entry.first) && entry.first != kSymbolWild) ordinary.push_back(entry.first);
+    }
+    masksLines_ = ordinary.size() <= static_cast<size_t>(kWildBit) && reels_ >= 1;
+    if (!masksLines_) return;
+    const uint64_t ordinaryBits = (uint64_t{1} << ordinary.size()) - 1;
+    const auto maskOf = [&](int32_t id) {
+        if (special(id)) return uint64_t{0};
+        if (id == kSymbolWild) return ordinaryBits | (uint64_t{1} << kWildBit);
+        const auto at = std::lower_bound(ordinary.begin(), ordinary.end(), id);
+        return at != ordinary.end() && *at == id ? uint64_t{1} << (at - ordinary.begin()) : kUnknownMask;
+    };
+    for (int place = 0; place < kSmallIds + kOrdinaryPlaces; ++place) {
+        lineMasks_[place] = maskOf(place < kSmallIds ? place : place - kSmallIds + kSymbolOrdinaryFirst);
+    }
+    for (int32_t id : ordinary) {
+        const bool direct =
+            (id >= 0 && id < kSmallIds) || (id >= kSymbolOrdinaryFirst && id < kSymbolOrdinaryFirst + kOrdinaryPlaces);
+        if (!direct && id > 0) otherLineMasks_.emplace_back(id, maskOf(id));
+    }
+    const size_t lengths = static_cast<size_t>(reels_) + 1;
+    runPays_.assign((ordinary.size() + 1) * lengths, 0);
+    zeroPayRow_ = ordinary.size();
+    for (size_t row = 0; row < ordinary.size(); ++row) {
+        for (size_t length = 1; length < lengths; ++length) {
+            runPays_[row * lengths + length] = std::max(0, pay(ordinary[row], static_cast<int>(length)));
+        }
+    }
+    wildPays_.assign(lengths, 0);
+    for (size_t wilds = 1; wilds < lengths; ++wilds) {
+        wildPays_[wilds] = std::max(0, pay(kSymbolWild, static_cast<int>(wilds)));
+    }
+}
+
+uint64_t SlotSpinTables::otherLineMask(uint32_t id) const {
+    const auto at = std::lower_bound(otherLineMasks_.begin(), otherLineMasks_.end(),
+                                     std::make_pair(static_cast<int32_t>(id), uint64_t{0}));
+    return at != otherLineMasks_.end() && static_cast<uint32_t>(at->first) == id ? at->second : kUnknownMask;
 }
 
 const SymbolGroupTable* SlotSpinTables::group(int group) const {

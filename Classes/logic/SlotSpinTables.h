@@ -36,27 +36,42 @@ public:
     // then the first acceptable entry in cyclic id order. One random word.
     // 0 (with an "error:" line) when none is acceptable; height gets the
     // drawn symbol's height (1 when none).
-    int draw(int reel, int heightLimit, const SymbolExclusion& excluded, bool weighted, int& height) const {
+    int draw(kzq::Random::WordLease& words, int reel, int heightLimit, const SymbolExclusion& excluded, bool weighted,
+             int& height) const {
         height = 1;
         if (ids_.empty()) return 0;
-        return symbolFor(drawWord(weighted), reel, heightLimit, excluded, weighted, height);
+        return symbolFor(words.word(), reel, heightLimit, excluded, weighted, height);
     }
-    // draw in two halves, so a caller can take the words of several draws
-    // first and map them after: the draw's one random word (a non-empty table)...
-    uint32_t drawWord(bool weighted) const {
-        return kzq::Random::i32RandomUniform(weighted ? total_ - 1 : static_cast<uint32_t>(ids_.size()) - 1);
-    }
-    // ...and the symbol it gives.
+    // The symbol a raw word gives (what draw gives when it draws that word).
     int symbolFor(uint32_t word, int reel, int heightLimit, const SymbolExclusion& excluded, bool weighted,
                   int& height) const {
         height = 1;
-        const uint32_t start = weighted ? pick(word + 1) : word;
+        const uint32_t start = startFor(word, weighted);
         const size_t chosen = masked_ ? firstAcceptableMasked(start, reel, heightLimit, excluded)
                                       : firstAcceptableWalked(start, reel, heightLimit, excluded);
         if (chosen == ids_.size()) return noneAcceptable(reel);
         height = heights_[chosen];
         return ids_[chosen];
     }
+    // The entry a raw word starts from: the weighted select's rule (r =
+    // i32RandomUniform(total - 1) + 1 falls to the first entry whose running
+    // sum reaches it; none gives entry 0) or a uniform position.
+    uint32_t startFor(uint32_t word, bool weighted) const {
+        if (!weighted) return kzq::Random::WordLease::scale(word, static_cast<uint32_t>(ids_.size()) - 1);
+        if (!bucketed_) return pick(kzq::Random::WordLease::scale(word, total_ - 1) + 1);
+        // The word's top bits name a bucket; most buckets hold one entry's
+        // words only, the others compare with the entries' first words.
+        const uint8_t bucket = buckets_[word >> kBucketShift];
+        uint32_t entry = bucket & kEntryBits;
+        if ((bucket & kSplitBucket) != 0) {
+            while (entry < thresholds_.size() && thresholds_[entry] <= word) ++entry;
+        }
+        return entry < ids_.size() ? entry : 0;
+    }
+    // Fills the free cells of a fresh window (zeros; a cell holding the upper
+    // part of a tall symbol below is not free) in scan order, each by draw with
+    // no height limit, and writes the upper parts of tall symbols.
+    void fill(kzq::Random::WordLease& words, int* grid, int rows, int reels, const SymbolExclusion& excluded) const;
 
     // The engine's fixed redraw sets.
     SymbolExclusion letterAndPieceRedraw;
@@ -69,6 +84,13 @@ private:
 
     typedef uint32_t Lanes __attribute__((vector_size(16)));
     static constexpr size_t kLanes = sizeof(Lanes) / sizeof(uint32_t);
+
+    // Buckets of the word's top 8 bits: the entry of the bucket's first word,
+    // and whether a later entry starts inside the bucket.
+    static constexpr int kBucketShift = 24;
+    static constexpr size_t kBuckets = size_t{1} << (32 - kBucketShift);
+    static constexpr uint8_t kEntryBits = 0x7F;
+    static constexpr uint8_t kSplitBucket = 0x80;
 
     // The weighted select's rule: r in [1, total] falls to the first entry
     // whose running sum reaches it; none (all 0) gives entry 0.
@@ -86,6 +108,7 @@ private:
         return index < count ? index : 0;
     }
     uint32_t pickWrapped(uint32_t r) const;
+    void buildBuckets();
     size_t firstAcceptableMasked(uint32_t start, int reel, int heightLimit, const SymbolExclusion& excluded) const {
         uint64_t accept = reel >= 0 && reel < kMaskReels ? reelAccept_[reel] & ~excluded.entries : 0;
         if (heightLimit > 0 && static_cast<size_t>(heightLimit) < heightAccept_.size()) {
@@ -108,6 +131,11 @@ private:
     std::vector<uint32_t> running_;
     uint32_t total_ = 0;
     bool wrapped_ = false;  // the sum overflowed: the plain walk decides
+    // For tables of at most 64 entries whose sum fits: by entry, the first word
+    // that reaches it (2^32 when none does), and the buckets of words.
+    bool bucketed_ = false;
+    std::vector<uint64_t> thresholds_;
+    uint8_t buckets_[kBuckets] = {};
     std::vector<int32_t> heights_;
     std::vector<uint8_t> known_;  // the machine has the symbol
     std::vector<uint8_t> reelMasks_;
@@ -143,6 +171,46 @@ public:
     // The machine has this symbol.
     bool has(int id) const { return symbolIndex(id) >= 0; }
 
+    // Line runs by symbol masks: a cell's mask holds the bit of its ordinary
+    // symbol, a wild's every ordinary bit and kWildBit, a special symbol's
+    // none; a line's run is the stretch over which the AND of its cells' masks
+    // stays non-zero. Machines of more than 62 ordinary symbols, and ids the
+    // machine does not have (kUnknownMask), are left to the plain walk.
+    static constexpr int kWildBit = 62;
+    static constexpr uint64_t kUnknownMask = uint64_t{1} << 63;
+    bool masksLines() const { return masksLines_; }
+    // The mask of a grid value, read by its absolute value.
+    uint64_t lineMask(int value) const {
+        const uint32_t id = value < 0 ? 0U - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+        const uint32_t place = id < kSmallIds ? id : id - static_cast<uint32_t>(kSymbolOrdinaryFirst - kSmallIds);
+        return place < static_cast<uint32_t>(kSmallIds + kOrdinaryPlaces) ? lineMasks_[place] : otherLineMask(id);
+    }
+    // The multiplier of the line on these cells from the cells' masks (the
+    // run symbol's pay at the run length, counted when positive and not all
+    // wilds, plus the wild's pay at the run's wilds); length gets the run length.
+    int maskedLineMultiplier(const uint64_t* masks, const int32_t* cells, int& length) const {
+        // Without branches: a run's end is as unpredictable as the symbols.
+        uint64_t run = masks[cells[0]];
+        uint64_t last = run;
+        int count = run != 0 ? 1 : 0;
+        int wilds = static_cast<int>((run >> kWildBit) & 1U);
+        for (int reel = 1; reel < reels_; ++reel) {
+            const uint64_t mask = masks[cells[reel]];
+            run &= mask;
+            const uint64_t on = static_cast<uint64_t>(run != 0);
+            count += static_cast<int>(on);
+            wilds += static_cast<int>(on & (mask >> kWildBit));
+            last ^= (last ^ run) & (0 - on);
+        }
+        length = count;
+        const bool noSymbol = count == 0 || ((last >> kWildBit) & 1U) != 0;
+        const size_t row = noSymbol ? zeroPayRow_ : static_cast<size_t>(__builtin_ctzll(last | kUnknownMask));
+        return runPays_[row * static_cast<size_t>(reels_ + 1) + static_cast<size_t>(count)] +
+               wildPays_[static_cast<size_t>(wilds)];
+    }
+    // The cells that the usable lines cross, ascending, each once.
+    const std::vector<int32_t>& lineCellList() const { return lineCellList_; }
+
     // Lines of the scheme, each reels grid indices (row x reels + reel); a
     // line whose rows leave the grid is left out (with an "error:" line).
     int lineCount() const { return static_cast<int>(lineUsable_.size()); }
@@ -164,6 +232,8 @@ private:
         return otherIndex(id);
     }
     int otherIndex(int id) const;
+    uint64_t otherLineMask(uint32_t id) const;
+    void buildLineMasks(const SlotConfig& slot);
 
     static constexpr int kSmallIds = 16;
     static constexpr int kOrdinaryPlaces = 64;
@@ -184,4 +254,13 @@ private:
     std::vector<uint8_t> lineUsable_;
     std::vector<int32_t> linePairs_;
     std::vector<int32_t> pairCells_;
+    std::vector<int32_t> lineCellList_;
+    bool masksLines_ = false;
+    uint64_t lineMasks_[kSmallIds + kOrdinaryPlaces] = {};
+    std::vector<std::pair<int32_t, uint64_t>> otherLineMasks_;  // ascending ids
+    // By ordinary symbol (mask bit), then a row of zeros: the pay at each run
+    // length 0 to reels, 0 where not positive. By wild count: the wild's pay.
+    std::vector<int32_t> runPays_;
+    size_t zeroPayRow_ = 0;
+    std::vector<int32_t> wildPays_;
 };

@@ -9,7 +9,6 @@
 namespace kzq {
 namespace {
 
-constexpr double k2PowMinus32 = 1.0 / 4294967296.0;
 constexpr double k2PowMinus53 = 1.0 / 9007199254740992.0;
 
 template <typename T>
@@ -44,15 +43,38 @@ SharedSource* buildShared() {
 // Written before any thread but the first exists, then only read.
 SharedSource* gShared = buildShared();
 
-thread_local Random::Purpose tPurpose = Random::Purpose::Looks;
+// A thread's purpose, and the source whose 32-bit generator it holds through
+// a WordLease (null when none): read together, by every draw.
+struct ThreadDraws {
+    Random::Purpose purpose = Random::Purpose::Looks;
+    SharedSource* leased32 = nullptr;
+};
+thread_local ThreadDraws tDraws;
 
 inline SharedSource* sources() { return gShared != nullptr ? gShared : buildShared(); }
-inline SharedSource& shared() { return sources()[static_cast<size_t>(tPurpose)]; }
+inline SharedSource& shared() { return sources()[static_cast<size_t>(tDraws.purpose)]; }
+
+// Holds a source's 32-bit lock for a scope, unless this thread holds it already
+// through a lease.
+class Scoped32 {
+public:
+    explicit Scoped32(SharedSource& s) : lock_(tDraws.leased32 == &s ? nullptr : &s.lock32) {
+        if (lock_ != nullptr) lock_->lock();
+    }
+    ~Scoped32() {
+        if (lock_ != nullptr) lock_->unlock();
+    }
+    Scoped32(const Scoped32&) = delete;
+    Scoped32& operator=(const Scoped32&) = delete;
+
+private:
+    SpinLock* lock_;
+};
 
 // Inlined into every draw: the word is the whole of a draw's cost.
 [[gnu::always_inline]] inline uint32_t draw32() {
     SharedSource& s = shared();
-    ScopedSpinLock lock(s.lock32);
+    const Scoped32 lock(s);
     ++s.drawn32;
     return s.gen32.iRandomUniform();
 }
@@ -88,19 +110,35 @@ W strideWeight(const W* weights, uint32_t index, int stride) {
 
 }  // namespace
 
-Random::OutcomeScope::OutcomeScope() : previous_(tPurpose) { tPurpose = Purpose::Outcomes; }
+Random::OutcomeScope::OutcomeScope() : previous_(tDraws.purpose) { tDraws.purpose = Purpose::Outcomes; }
 
-Random::OutcomeScope::~OutcomeScope() { tPurpose = previous_; }
+Random::OutcomeScope::~OutcomeScope() { tDraws.purpose = previous_; }
 
-Random::Purpose Random::purpose() { return tPurpose; }
+Random::Purpose Random::purpose() { return tDraws.purpose; }
+
+Random::WordLease::WordLease() {
+    SharedSource& s = shared();
+    outermost_ = tDraws.leased32 != &s;
+    if (outermost_) {
+        s.lock32.lock();
+        tDraws.leased32 = &s;
+    }
+    generator_ = &s.gen32;
+    source_ = &s;
+}
+
+Random::WordLease::~WordLease() {
+    auto& s = *static_cast<SharedSource*>(source_);
+    s.drawn32 += words_;
+    if (outermost_) {
+        tDraws.leased32 = nullptr;
+        s.lock32.unlock();
+    }
+}
 
 uint32_t Random::i32RandomUniform() { return draw32(); }
 
-uint32_t Random::i32RandomUniform(uint32_t n) {
-    const uint32_t u = draw32();
-    const uint32_t span = n + 1U;  // wraps to 0 for 0xFFFFFFFF
-    return static_cast<uint32_t>(static_cast<double>(span) * (static_cast<double>(u) * k2PowMinus32));
-}
+uint32_t Random::i32RandomUniform(uint32_t n) { return WordLease::scale(draw32(), n); }
 
 uint32_t Random::i32RandomUniform(uint32_t a, uint32_t b) { return a + i32RandomUniform(b - a); }
 
@@ -182,7 +220,7 @@ void Random::seed(uint64_t s) {
     for (size_t p = 0; p < kPurposes; ++p) {
         SharedSource& source = sources()[p];
         {
-            ScopedSpinLock lock(source.lock32);
+            const Scoped32 lock(source);
             source.gen32.seed(static_cast<unsigned int>(s));
         }
         ScopedSpinLock lock(source.lock64);
@@ -195,7 +233,7 @@ uint64_t Random::wordsDrawn() {
     for (size_t p = 0; p < kPurposes; ++p) {
         SharedSource& source = sources()[p];
         {
-            ScopedSpinLock lock(source.lock32);
+            const Scoped32 lock(source);
             n += source.drawn32;
         }
         ScopedSpinLock lock(source.lock64);

@@ -15,6 +15,8 @@
 #include <map>
 #include <vector>
 
+#include "kzq/core/MTRandom.h"
+
 namespace kzq {
 
 class Random {
@@ -35,6 +37,39 @@ public:
     };
     // The calling thread's purpose now.
     static Purpose purpose();
+
+    // Holds the calling thread's 32-bit generator (of its purpose now) for a
+    // short run of draws, so that each word of the run takes no lock: a spin
+    // takes one for all its words. Meanwhile every other 32-bit draw of this
+    // thread from that generator goes through it too (leases nest); other
+    // threads wait, so hold one for a few microseconds and never across a
+    // call that blocks. Draws give exactly what the plain operations give.
+    class WordLease {
+    public:
+        WordLease();
+        ~WordLease();
+        WordLease(const WordLease&) = delete;
+        WordLease& operator=(const WordLease&) = delete;
+
+        // The next raw 32-bit word, as i32RandomUniform().
+        uint32_t word() {
+            ++words_;
+            return generator_->iRandomUniform();
+        }
+        // Uniform in [0, n], as i32RandomUniform(n).
+        uint32_t uniform(uint32_t n) { return scale(word(), n); }
+        // The rule of i32RandomUniform(n) on a word u already drawn.
+        static uint32_t scale(uint32_t u, uint32_t n) {
+            const uint32_t span = n + 1U;  // wraps to 0 for 0xFFFFFFFF
+            return static_cast<uint32_t>(static_cast<double>(span) * (static_cast<double>(u) * (1.0 / 4294967296.0)));
+        }
+
+    private:
+        MTRandom<unsigned int>* generator_;
+        void* source_;
+        bool outermost_;
+        uint64_t words_ = 0;
+    };
 
     // The next raw 32-bit word.
     static uint32_t i32RandomUniform();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <thread>
 #include <vector>
@@ -219,6 +220,83 @@ TEST_F(SharedRandomTest, ConcurrentDrawsShareOutEachStreamExactlyOnce) {
     std::sort(expected64.begin(), expected64.end());
     EXPECT_EQ(drawn32, expected32);
     EXPECT_EQ(drawn64, expected64);
+}
+
+// A lease hands out the same words as the plain draws, lets this thread's
+// plain draws through meanwhile (nested, without waiting for itself), counts
+// its words, and keeps each purpose's generator apart.
+TEST_F(SharedRandomTest, LeaseDrawsTheSameWordsAsThePlainDraws) {
+    const uint64_t before = Random::wordsDrawn();
+    {
+        Random::WordLease lease;
+        EXPECT_EQ(lease.word(), reference_.iRandomUniform());
+        EXPECT_EQ(lease.uniform(999), referenceUniform(999));
+        EXPECT_EQ(Random::i32RandomUniform(9), referenceUniform(9));
+        EXPECT_EQ(Random::i32RandomUniformSelect(std::vector<uint32_t>{3, 1, 4}), referenceSelect({3, 1, 4}));
+        {
+            Random::WordLease nested;
+            EXPECT_EQ(nested.uniform(0xFFFFFFFFu), 0u);
+            reference_.iRandomUniform();
+        }
+        EXPECT_EQ(lease.word(), reference_.iRandomUniform());
+        {
+            // The other purpose has its own generator and lock.
+            const Random::OutcomeScope outcome;
+            Random::WordLease outcomes;
+            MTRandom<unsigned int> fresh;
+            fresh.seed(static_cast<unsigned int>(kSeed));
+            EXPECT_EQ(outcomes.word(), fresh.iRandomUniform());
+        }
+        for (int i = 0; i < 2 * MTRandom<unsigned int>::N; ++i) ASSERT_EQ(lease.word(), reference_.iRandomUniform());
+    }
+    EXPECT_EQ(Random::wordsDrawn() - before, 7u + 2u * MTRandom<unsigned int>::N);
+    EXPECT_EQ(Random::i32RandomUniform(), reference_.iRandomUniform());
+    EXPECT_EQ(Random::WordLease::scale(0xFFFFFFFFu, 999), 999u);
+    EXPECT_EQ(Random::WordLease::scale(0xFFFFFFFFu, 0xFFFFFFFFu), 0u);
+}
+
+// Threads drawing runs through leases and single words at once still share
+// out the stream exactly once, and each lease's run is unbroken.
+TEST_F(SharedRandomTest, LeasesAndPlainDrawsFromSeveralThreadsShareTheStream) {
+    constexpr int kThreads = 4;
+    constexpr int kRuns = 400;
+    constexpr int kRunLength = 7;
+    std::vector<std::vector<uint32_t>> drawn(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            std::vector<uint32_t>& mine = drawn[static_cast<size_t>(t)];
+            for (int run = 0; run < kRuns; ++run) {
+                if ((run + t) % 2 == 0) {
+                    Random::WordLease lease;
+                    for (int i = 0; i < kRunLength; ++i) mine.push_back(lease.word());
+                } else {
+                    for (int i = 0; i < kRunLength; ++i) mine.push_back(Random::i32RandomUniform());
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    std::vector<uint32_t> expected;
+    for (int i = 0; i < kThreads * kRuns * kRunLength; ++i) expected.push_back(reference_.iRandomUniform());
+    // Each leased run is a stretch of the stream.
+    std::map<uint32_t, size_t> position;
+    for (size_t i = 0; i < expected.size(); ++i) position[expected[i]] = i;
+    for (int t = 0; t < kThreads; ++t) {
+        const std::vector<uint32_t>& mine = drawn[static_cast<size_t>(t)];
+        for (int run = 0; run < kRuns; ++run) {
+            if ((run + t) % 2 != 0) continue;
+            const size_t first = position[mine[static_cast<size_t>(run * kRunLength)]];
+            for (int i = 1; i < kRunLength; ++i) {
+                ASSERT_EQ(position[mine[static_cast<size_t>(run * kRunLength + i)]], first + static_cast<size_t>(i));
+            }
+        }
+    }
+    std::vector<uint32_t> all;
+    for (const auto& mine : drawn) all.insert(all.end(), mine.begin(), mine.end());
+    std::sort(all.begin(), all.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(all, expected);
 }
 
 // Outcomes come from their own words: the looks drawn between two outcome
