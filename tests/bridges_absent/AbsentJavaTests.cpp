@@ -13,6 +13,7 @@
 #include "kzq/android/AndroidUtils.h"
 #include "kzq/core/Thread.h"
 #include "kzq/core/WEventDispatchQueue.h"
+#include "kzq/platform/BSharkPurchaseHelper.h"
 #include "kzq/platform/FBConnectHelper.h"
 #include "kzq/platform/FBGetSelfInfoReq.h"
 #include "kzq/platform/FBLoginReq.h"
@@ -55,6 +56,8 @@ TEST(AbsentJava, EveryBridgeFallsBackSilently) {
         {kzq::MOLPurchaseHelper::getInstance(), kzq::kEventTypeMOLOnFinishPay},
         {kzq::MyCardPurchaseHelper::getInstance(), kzq::kEventTypeMyCardOnFinishPay},
         {kzq::FortumoPurchaseHelper::getInstance(), kzq::kEventTypeFortumoOnFinishPay},
+        {kzq::BSharkPurchaseHelper::getInstance(), kzq::kEventTypeBSharkOnFinishPay},
+        {kzq::BSharkPurchaseHelper::getInstance(), kzq::kEventTypeBSharkOnGetPayInfo},
     };
     for (const auto& [front, type] : payments) front->addEventListener(type, &answers, note);
     EXPECT_THAT(testsupport::bridgesNotAtFallback(), IsEmpty());

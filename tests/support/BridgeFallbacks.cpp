@@ -7,6 +7,7 @@
 #include "kzq/android/AmazonAdsInterstitialBridge.h"
 #include "kzq/android/AppRaterBridge.h"
 #include "kzq/android/AppsFlyerBridge.h"
+#include "kzq/android/BSPayBridge.h"
 #include "kzq/android/ChartboostBridge.h"
 #include "kzq/android/FacebookAnalyticsBridge.h"
 #include "kzq/android/FacebookBridge.h"
@@ -141,6 +142,21 @@ std::vector<std::string> bridgesNotAtFallback() {
         {"kzq_android_fortumo_pay",
          [] {
              kzq_android_fortumo_pay(0, "n", "p", "1", "EUR", 1.0f, 0);
+             return true;
+         }},
+        {"kzq_android_bspay_init",
+         [] {
+             kzq_android_bspay_init("a", "k");
+             return true;
+         }},
+        {"kzq_android_bspay_pay",
+         [] {
+             kzq_android_bspay_pay("30");
+             return true;
+         }},
+        {"kzq_android_bspay_getPayInfo",
+         [] {
+             kzq_android_bspay_getPayInfo();
              return true;
          }},
         {"kzq_android_apprater_ (each)",
