@@ -18,6 +18,7 @@
 #include "kzq/platform/FBLoginReq.h"
 #include "kzq/platform/FBReqEvent.h"
 #include "kzq/platform/FBReqQueue.h"
+#include "kzq/platform/FortumoPurchaseHelper.h"
 #include "kzq/platform/GooglePlayPurchaseHelper.h"
 #include "kzq/platform/MOLPurchaseHelper.h"
 #include "kzq/platform/MyCardPurchaseHelper.h"
@@ -53,6 +54,7 @@ TEST(AbsentJava, EveryBridgeFallsBackSilently) {
     const std::pair<kzq::WEventDispatcher*, const char*> payments[] = {
         {kzq::MOLPurchaseHelper::getInstance(), kzq::kEventTypeMOLOnFinishPay},
         {kzq::MyCardPurchaseHelper::getInstance(), kzq::kEventTypeMyCardOnFinishPay},
+        {kzq::FortumoPurchaseHelper::getInstance(), kzq::kEventTypeFortumoOnFinishPay},
     };
     for (const auto& [front, type] : payments) front->addEventListener(type, &answers, note);
     EXPECT_THAT(testsupport::bridgesNotAtFallback(), IsEmpty());

@@ -11,6 +11,7 @@
 #include "kzq/android/FacebookAnalyticsBridge.h"
 #include "kzq/android/FacebookBridge.h"
 #include "kzq/android/FlurryBridge.h"
+#include "kzq/android/FortumoPayBridge.h"
 #include "kzq/android/GoogleIABBridge.h"
 #include "kzq/android/IOBridge.h"
 #include "kzq/android/LocalNotificationBridge.h"
@@ -130,6 +131,16 @@ std::vector<std::string> bridgesNotAtFallback() {
         {"kzq_android_mycard_changeCharacter",
          [] {
              kzq_android_mycard_changeCharacter("a", "b");
+             return true;
+         }},
+        {"kzq_android_fortumo_init",
+         [] {
+             kzq_android_fortumo_init("s", "k", false);
+             return true;
+         }},
+        {"kzq_android_fortumo_pay",
+         [] {
+             kzq_android_fortumo_pay(0, "n", "p", "1", "EUR", 1.0f, 0);
              return true;
          }},
         {"kzq_android_apprater_ (each)",
