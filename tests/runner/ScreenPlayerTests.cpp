@@ -157,6 +157,33 @@ TEST_F(ScreenPlayTest, AScreenThatNeverEndsIsAStallNamingTheFrameAndTheScene) {
     }
 }
 
+// The tile of the machine asked for is found wherever it is: scrolled into
+// view, on the other lobby page through its gate, or locked and unlocked for the run.
+TEST_F(ScreenPlayTest, TheMachineIsReachedOnEitherLobbyPage) {
+    struct Case {
+        int level;
+        int machine;
+    };
+    const Case cases[] = {{0, 6}, {0, 8}, {60, 1}, {60, 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", machine " + std::to_string(c.machine));
+        testsupport::resetGameCore();
+        Game* game = Game::getInstance();
+        game->coins = Game::kNewPlayerCoins;
+        game->level = c.level;
+        LogicMan* logic = LogicMan::getInstance();
+        logic->calculateUnlockedSlots();
+        logic->calculateLobbyId();
+        logic->returnLobby();
+        Printed printed;
+        ScreenPlayer player(printed.file(), optionsFor(c.machine, 2));
+        ASSERT_TRUE(player.play()) << player.stall() << "\n" << printed.text();
+        EXPECT_NE(printed.text().find("scene: machine " + std::to_string(c.machine)), std::string::npos)
+            << printed.text();
+        EXPECT_EQ(player.spinsSwiped(), 2);
+    }
+}
+
 TEST_F(ScreenPlayTest, APlayEndsInTheLobbyWithItsPicturesAndFrameTimes) {
     testsupport::TempDir dir;
     newPlayerInLobby(5);
