@@ -3,7 +3,6 @@
 // through the game's start-up step that opens and applies it: the services it
 // names start (without a Java side, their bridges do nothing). Any crash, leak
 // or sanitizer report is a bug; a refused channel is not.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzTempFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "kzq/BuildSettings.h"
@@ -40,9 +40,7 @@ bool put(const std::string& path, const std::string& bytes) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::setLogSink([](const std::string&) {});
     kzq::Thread::recordMainThreadId();
-    char made[] = "/tmp/channel_config_fuzz.XXXXXX";
-    if (::mkdtemp(made) == nullptr) std::abort();
-    folder() = made;
+    folder() = fuzzsupport::makeTempFolder("channel_config_fuzz");
     engine::FileUtils::getInstance()->setSearchPaths({folder() + "/"});
     kzq::KZQConfigMan::_targetPlatform = kzq::TargetPlatform::kAndroid;
     return 0;

@@ -1,7 +1,6 @@
 // Reads arbitrary bytes as a ".strings" language file: every key read back
 // gives its text. Any crash, leak or sanitizer report is a bug; a refused file
 // (a line in error) is not.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzTempFolder.h"
 #include "engine/Log.h"
 #include "kzq/core/Localization.h"
 
@@ -32,9 +32,7 @@ bool put(const std::string& path, const std::string& bytes) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::setLogSink([](const std::string&) {});
-    char folder[] = "/tmp/strings_file_fuzz.XXXXXX";
-    if (::mkdtemp(folder) == nullptr) std::abort();
-    filePath() = std::string(folder) + "/Localized-en.strings";
+    filePath() = fuzzsupport::makeTempFolder("strings_file_fuzz") + "/Localized-en.strings";
     return 0;
 }
 

@@ -16,10 +16,15 @@
 #include <vector>
 
 #include "bridges/JavaHost.h"
+#include "kzq/android/BSPayBridge.h"
+#include "kzq/android/FortumoPayBridge.h"
 #include "kzq/android/MOLPayBridge.h"
 #include "kzq/android/MyCardPayBridge.h"
 #include "kzq/core/Thread.h"
 #include "kzq/core/WEventDispatchQueue.h"
+#include "kzq/platform/BSPayInfo.h"
+#include "kzq/platform/BSharkPurchaseHelper.h"
+#include "kzq/platform/FortumoPurchaseHelper.h"
 #include "kzq/platform/MOLPurchaseHelper.h"
 #include "kzq/platform/MyCardPurchaseHelper.h"
 
@@ -151,6 +156,115 @@ TEST_F(ProviderBridge, MyCardPayGetsItsCredentialsAndPaymentsAndAnswersWithAPlai
     EXPECT_EQ(heard[0].type, kzq::kEventTypeMyCardOnFinishPay);
     EXPECT_TRUE(heard[0].onGameThread);
     EXPECT_THAT(recordedCalls("MyCardPay.unbound"), IsEmpty());
+}
+
+std::vector<std::string> fortumoValues(kzq::WEvent* event) {
+    const auto* pay = static_cast<kzq::FortumoOnFinishPayEvent*>(event);
+    return {std::to_string(pay->status),
+            pay->paymentCode,
+            std::to_string(pay->messageId),
+            pay->extra,
+            pay->price,
+            pay->currency,
+            pay->creditAmount,
+            pay->creditName};
+}
+
+TEST_F(ProviderBridge, FortumoPayTakesTheMultiplierAsADoubleAndAnswersWithAll64BitsOfItsMessageId) {
+    listen(kzq::FortumoPurchaseHelper::getInstance(), kzq::kEventTypeFortumoOnFinishPay, fortumoValues);
+    setAnswer("fortumo.credits.pkg", "2500");
+    kzq_android_fortumo_init("service-1", "inapp-secret", false);
+    kzq_android_fortumo_pay(0, "2,500 coins \xE2\x9C\x93", "pkg", "EUR 1.99", "EUR", 1.5f, 0);
+    EXPECT_THAT(recordedCalls(),
+                ElementsAre(RecordedCall{"FortumoPay.init", {"service-1", "<secret of 12 characters>", "false"}},
+                            RecordedCall{"FortumoPay.pay",
+                                         {"0", "2,500 coins \xE2\x9C\x93", "pkg", "EUR 1.99", "EUR", "1.5", "0"}}));
+    expectBridgeStrings("kzq/fortumo/FortumoPay", {"Java_kzq_fortumo_FortumoPay_onFinishPay"});
+    ASSERT_TRUE(awaitAnswers(1));
+    EXPECT_TRUE(heard[0].onGameThread);
+    const std::vector<std::string>& values = heard[0].values;
+    ASSERT_EQ(values.size(), 8u);
+    EXPECT_EQ(values[0], "0");
+    EXPECT_GT(std::stoll(values[2]), int64_t{1} << 32);  // the id needs more than 32 bits
+    EXPECT_EQ(values[1], "FP-" + values[2]);
+    EXPECT_EQ(values[6], "3750");  // 2500 credits x 1.5
+    EXPECT_EQ((std::vector<std::string>{values[3], values[4], values[5], values[7]}),
+              (std::vector<std::string>{"pkg", "EUR 1.99", "EUR", "coins"}));
+    EXPECT_THAT(recordedCalls("FortumoPay.unbound"), IsEmpty());
+}
+
+TEST_F(ProviderBridge, FortumoPayNullStringsAndFailuresArriveSafely) {
+    listen(kzq::FortumoPurchaseHelper::getInstance(), kzq::kEventTypeFortumoOnFinishPay, fortumoValues);
+    for (const char* key : {"fortumo.paymentCode", "fortumo.creditAmount", "fortumo.creditName", "fortumo.extra"}) {
+        setAnswer(key, "null");
+    }
+    setAnswer("fortumo.status", "3");
+    kzq_android_fortumo_pay(0, "n", "pkg", "p", "c", 1.0f, 0);
+    ASSERT_TRUE(awaitAnswers(1));
+    const std::vector<std::string>& values = heard[0].values;
+    ASSERT_EQ(values.size(), 8u);
+    EXPECT_EQ(values[0], "3");
+    for (const size_t i : {1, 3, 6, 7}) EXPECT_EQ(values[i], "") << i;
+}
+
+class BSPayBridge : public ProviderBridge {
+protected:
+    void SetUp() override {
+        ProviderBridge::SetUp();
+        kzq::BSharkPurchaseHelper* front = kzq::BSharkPurchaseHelper::getInstance();
+        listen(front, kzq::kEventTypeBSharkOnFinishPay, [](kzq::WEvent* event) {
+            const auto* pay = static_cast<kzq::BSharkOnFinishPayEvent*>(event);
+            return std::vector<std::string>{pay->result, pay->orderId, pay->extra};
+        });
+        listen(front, kzq::kEventTypeBSharkOnGetPayInfo, [this](kzq::WEvent* event) {
+            const auto* info = static_cast<kzq::BSharkOnGetPayInfoEvent*>(event)->info;
+            hadInfo = info != nullptr;
+            if (info != nullptr) payInfo = *info;
+            return std::vector<std::string>{};
+        });
+    }
+
+    bool hadInfo = false;
+    kzq::BSPayInfo payInfo;
+};
+
+TEST_F(BSPayBridge, EveryCallReachesBSPayAndEachPaymentAnswersInOrder) {
+    setAnswer("bspay.results", "00,01");
+    kzq_android_bspay_init("app-1", "app-key-xyz");
+    kzq_android_bspay_pay("30");
+    kzq_android_bspay_pay("30");
+    kzq_android_bspay_pay("90");  // past the scripted results: paid
+    kzq_android_bspay_getPayInfo();
+    EXPECT_THAT(recordedCalls(), ElementsAre(RecordedCall{"BSPay.init", {"app-1", "<secret of 11 characters>"}},
+                                             RecordedCall{"BSPay.pay", {"30"}}, RecordedCall{"BSPay.pay", {"30"}},
+                                             RecordedCall{"BSPay.pay", {"90"}}, RecordedCall{"BSPay.getPayInfo", {}}));
+    expectBridgeStrings("kzq/bspay/BSPay", {"Java_kzq_bspay_BSPay_onFinishPay", "Java_kzq_bspay_BSPay_onGetPayInfo"});
+    ASSERT_TRUE(awaitAnswers(4));
+    EXPECT_EQ(heard[0].values, (std::vector<std::string>{"00", "BS-1", "sms:30"}));
+    EXPECT_EQ(heard[1].values, (std::vector<std::string>{"01", "BS-2", "sms:30"}));
+    EXPECT_EQ(heard[2].values, (std::vector<std::string>{"00", "BS-3", "sms:90"}));
+    for (const Heard& answer : heard) EXPECT_TRUE(answer.onGameThread);
+    EXPECT_THAT(recordedCalls("BSPay.unbound"), IsEmpty());
+}
+
+TEST_F(BSPayBridge, ThePayInfoIsReadWholeAndAMissingOneArrivesAsNull) {
+    kzq_android_bspay_getPayInfo();
+    ASSERT_TRUE(awaitAnswers(1));
+    ASSERT_TRUE(hadInfo);
+    EXPECT_EQ(payInfo.errorCode, "0");
+    EXPECT_EQ(payInfo.orderId, "BS-info");
+    ASSERT_EQ(payInfo.psmsInfos.size(), 2u);
+    EXPECT_EQ(payInfo.psmsInfos[0], (kzq::BSPSMSInfo{"1", "coin", "THB", "30", "KZQ", "conf-30", "4541000"}));
+    // A null string reads as "".
+    EXPECT_EQ(payInfo.psmsInfos[1], (kzq::BSPSMSInfo{"3", "coin", "THB", "90", "KZQ \xC3\xA9", "conf-90", ""}));
+
+    setAnswer("bspay.payInfo", "none");
+    setAnswer("bspay.orderId", "null");
+    kzq_android_bspay_getPayInfo();
+    kzq_android_bspay_pay("30");
+    ASSERT_TRUE(awaitAnswers(3));
+    EXPECT_FALSE(hadInfo);
+    EXPECT_EQ(heard[2].values, (std::vector<std::string>{"00", "", "sms:30"}));
 }
 
 }  // namespace

@@ -13,11 +13,13 @@
 #include "kzq/android/AndroidUtils.h"
 #include "kzq/core/Thread.h"
 #include "kzq/core/WEventDispatchQueue.h"
+#include "kzq/platform/BSharkPurchaseHelper.h"
 #include "kzq/platform/FBConnectHelper.h"
 #include "kzq/platform/FBGetSelfInfoReq.h"
 #include "kzq/platform/FBLoginReq.h"
 #include "kzq/platform/FBReqEvent.h"
 #include "kzq/platform/FBReqQueue.h"
+#include "kzq/platform/FortumoPurchaseHelper.h"
 #include "kzq/platform/GooglePlayPurchaseHelper.h"
 #include "kzq/platform/MOLPurchaseHelper.h"
 #include "kzq/platform/MyCardPurchaseHelper.h"
@@ -53,6 +55,9 @@ TEST(AbsentJava, EveryBridgeFallsBackSilently) {
     const std::pair<kzq::WEventDispatcher*, const char*> payments[] = {
         {kzq::MOLPurchaseHelper::getInstance(), kzq::kEventTypeMOLOnFinishPay},
         {kzq::MyCardPurchaseHelper::getInstance(), kzq::kEventTypeMyCardOnFinishPay},
+        {kzq::FortumoPurchaseHelper::getInstance(), kzq::kEventTypeFortumoOnFinishPay},
+        {kzq::BSharkPurchaseHelper::getInstance(), kzq::kEventTypeBSharkOnFinishPay},
+        {kzq::BSharkPurchaseHelper::getInstance(), kzq::kEventTypeBSharkOnGetPayInfo},
     };
     for (const auto& [front, type] : payments) front->addEventListener(type, &answers, note);
     EXPECT_THAT(testsupport::bridgesNotAtFallback(), IsEmpty());

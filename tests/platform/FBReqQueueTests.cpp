@@ -200,7 +200,7 @@ TEST_F(FBReqQueueTest, OutcomeListenersMayPlaceRequestsAndClearTheQueue) {
     b->addEventListener(kzq::kEventTypeFBReqFailed, this, [this](kzq::WEvent*) { queue->clearReqs(true); });
     queue->reqResponseSuccess("{}");
     queue->reqResponseFailed();
-    // One listener's records run in address order with the others': the set, not the order.
+    // Listeners of one event run in address order, not in the order added: the set, not the order.
     EXPECT_THAT(journal, UnorderedElementsAre("submit A", "A reads {}", "A ok", "submit B", "B failed", "C cancelled",
                                               "D cancelled"));
     EXPECT_EQ(queue->getCurrentReq(), nullptr);

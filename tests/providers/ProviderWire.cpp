@@ -7,6 +7,8 @@
 #include "kzq/net/Processor.h"
 #include "kzq/net/ProcessorRegister.h"
 #include "kzq/net/ProtocolRegister.h"
+#include "kzq/platform/BSharkVerifyPurchaseRes.h"
+#include "kzq/platform/FortumoVerifyPurchaseRes.h"
 #include "kzq/platform/MOLBeginPurchaseRes.h"
 #include "kzq/platform/MOLVerifyPurchaseRes.h"
 #include "kzq/platform/ShopBeginPurchaseReq.h"
@@ -66,12 +68,16 @@ using S2CMOLCardBegin = S2CProviderBegin<kzq::MOLBeginPurchaseRes, 4>;
 using S2CMOLWalletVerify = S2CProviderVerify<kzq::MOLVerifyPurchaseRes, 3>;
 using S2CMOLCardVerify = S2CProviderVerify<kzq::MOLVerifyPurchaseRes, 4>;
 using S2CMyCardVerify = S2CProviderVerify<kzq::ShopVerifyPurchaseRes, 5>;
+using S2CFortumoVerify = S2CProviderVerify<kzq::FortumoVerifyPurchaseRes, 6>;
+using S2CBSharkVerify = S2CProviderVerify<kzq::BSharkVerifyPurchaseRes, 7>;
 
 KZQ_REGISTER_PROTOCOL(S2CMOLWalletBegin, RefReplies::providerBeginType(3));
 KZQ_REGISTER_PROTOCOL(S2CMOLCardBegin, RefReplies::providerBeginType(4));
 KZQ_REGISTER_PROTOCOL(S2CMOLWalletVerify, RefReplies::providerVerifyType(3));
 KZQ_REGISTER_PROTOCOL(S2CMOLCardVerify, RefReplies::providerVerifyType(4));
 KZQ_REGISTER_PROTOCOL(S2CMyCardVerify, RefReplies::providerVerifyType(5));
+KZQ_REGISTER_PROTOCOL(S2CFortumoVerify, RefReplies::providerVerifyType(6));
+KZQ_REGISTER_PROTOCOL(S2CBSharkVerify, RefReplies::providerVerifyType(7));
 KZQ_REGISTER_PROCESSOR(S2CBeginPurchaseProcessor, RefReplies::providerBeginType(3), RefReplies::providerBeginType(4));
 KZQ_REGISTER_PROCESSOR(ProviderVerifyProcessor, RefReplies::providerVerifyType(3), RefReplies::providerVerifyType(4),
                        RefReplies::providerVerifyType(5), RefReplies::providerVerifyType(6),

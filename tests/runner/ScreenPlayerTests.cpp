@@ -66,6 +66,54 @@ protected:
     }
 };
 
+::testing::AssertionResult sameSpin(const Settled& screens, const Settled& measured) {
+    if (screens.grid != measured.grid) return ::testing::AssertionFailure() << "another grid";
+    if (screens.bet != measured.bet || screens.win != measured.win) {
+        return ::testing::AssertionFailure() << "bet " << screens.bet << " win " << screens.win << " against bet "
+                                             << measured.bet << " win " << measured.win;
+    }
+    if (screens.coins != measured.coins) {
+        return ::testing::AssertionFailure() << "coins " << screens.coins << " against " << measured.coins;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The screens draw their own looks (fillers, sounds, flights, shakes) and play
+// the results over frames, free spins by their flow and the bonus games by
+// touch; what the spins settle is still the game core's alone.
+TEST_F(ScreenPlayTest, ASeededPlaySettlesTheSameSpinsAsTheMeasurement) {
+    constexpr int64_t kSpins = 300;
+    constexpr uint64_t kSeed = 20261229;
+    for (const int machine : {1, 2, 3}) {
+        SCOPED_TRACE("machine " + std::to_string(machine));
+        newPlayerInLobby(kSeed);
+        std::vector<Settled> screens;
+        Printed printed;
+        {
+            ScreenPlayer player(printed.file(), optionsFor(machine, kSpins));
+            player.setSpinObserver([&screens](const Settled& spin) { screens.push_back(spin); });
+            ASSERT_TRUE(player.play()) << player.stall() << "\n" << printed.text();
+            EXPECT_EQ(player.spinsSwiped(), kSpins);
+        }
+        ASSERT_GE(screens.size(), static_cast<size_t>(kSpins));
+
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        step();
+        testsupport::resetGameCore();
+        Game::getInstance()->coins = Game::kNewPlayerCoins;
+        kzq::Random::seed(kSeed);
+        ASSERT_TRUE(testsupport::enterMachine(machine));
+        std::vector<Settled> measured;
+        SpinRunner runner(printed.file(), SpinRunner::Stake{});
+        runner.setSpinObserver([&measured](const Settled& spin) { measured.push_back(spin); });
+        runner.play(static_cast<int64_t>(screens.size()), false, false);
+        ASSERT_EQ(measured.size(), screens.size());
+        for (size_t i = 0; i < screens.size(); ++i) {
+            ASSERT_TRUE(sameSpin(screens[i], measured[i])) << "spin " << i + 1;
+        }
+    }
+}
+
 // Faults of a screen that does not end, each shown by a small fixture: the play
 // stops at the stall limit and its report names the frame, the scene and what
 // it waited for.
@@ -106,6 +154,33 @@ TEST_F(ScreenPlayTest, AScreenThatNeverEndsIsAStallNamingTheFrameAndTheScene) {
         EXPECT_NE(stall.find("on the machine 1"), std::string::npos) << stall;
         // The report goes to the transcript with the state of the machine.
         EXPECT_NE(printed.text().find(stall + "\n  scene machine 1"), std::string::npos) << printed.text();
+    }
+}
+
+// The tile of the machine asked for is found wherever it is: scrolled into
+// view, on the other lobby page through its gate, or locked and unlocked for the run.
+TEST_F(ScreenPlayTest, TheMachineIsReachedOnEitherLobbyPage) {
+    struct Case {
+        int level;
+        int machine;
+    };
+    const Case cases[] = {{0, 6}, {0, 8}, {60, 1}, {60, 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", machine " + std::to_string(c.machine));
+        testsupport::resetGameCore();
+        Game* game = Game::getInstance();
+        game->coins = Game::kNewPlayerCoins;
+        game->level = c.level;
+        LogicMan* logic = LogicMan::getInstance();
+        logic->calculateUnlockedSlots();
+        logic->calculateLobbyId();
+        logic->returnLobby();
+        Printed printed;
+        ScreenPlayer player(printed.file(), optionsFor(c.machine, 2));
+        ASSERT_TRUE(player.play()) << player.stall() << "\n" << printed.text();
+        EXPECT_NE(printed.text().find("scene: machine " + std::to_string(c.machine)), std::string::npos)
+            << printed.text();
+        EXPECT_EQ(player.spinsSwiped(), 2);
     }
 }
 

@@ -123,6 +123,19 @@ TEST(PlatformServiceTest, ConfirmingTheQuitDialogSavesBeforeTheAppEnds) {
     EXPECT_EQ(Game::getInstance()->coins, 424200);
 }
 
+// The game's own channel has an empty share key: sharing never starts, and a
+// share asked for reaches no Java side.
+TEST(PlatformServiceTest, WithoutAShareKeyAShareDoesNothing) {
+    Boot boot;
+    ASSERT_TRUE(boot.launch());
+    boot.advance(0.1);
+    kzq::UMengShareHelper* share = kzq::UMengShareHelper::getInstance();
+    EXPECT_FALSE(share->isEnabled());
+    share->share("nocoin", "text", "market://details?id=kzq.quorvane");
+    EXPECT_THAT(javaCalls("UMengShare.init"), ::testing::IsEmpty());
+    EXPECT_THAT(javaCalls("UMengShare.share"), ::testing::IsEmpty());
+}
+
 TEST(PlatformServiceTest, AChannelWithAShareKeyStartsSharingAndTheFirstShareOfADayPays) {
     AssetFolder assets;
     assets.writeChannel(startuptest::channelJsonWith("umengShareConfig",

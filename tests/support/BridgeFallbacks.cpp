@@ -7,10 +7,12 @@
 #include "kzq/android/AmazonAdsInterstitialBridge.h"
 #include "kzq/android/AppRaterBridge.h"
 #include "kzq/android/AppsFlyerBridge.h"
+#include "kzq/android/BSPayBridge.h"
 #include "kzq/android/ChartboostBridge.h"
 #include "kzq/android/FacebookAnalyticsBridge.h"
 #include "kzq/android/FacebookBridge.h"
 #include "kzq/android/FlurryBridge.h"
+#include "kzq/android/FortumoPayBridge.h"
 #include "kzq/android/GoogleIABBridge.h"
 #include "kzq/android/IOBridge.h"
 #include "kzq/android/LocalNotificationBridge.h"
@@ -130,6 +132,31 @@ std::vector<std::string> bridgesNotAtFallback() {
         {"kzq_android_mycard_changeCharacter",
          [] {
              kzq_android_mycard_changeCharacter("a", "b");
+             return true;
+         }},
+        {"kzq_android_fortumo_init",
+         [] {
+             kzq_android_fortumo_init("s", "k", false);
+             return true;
+         }},
+        {"kzq_android_fortumo_pay",
+         [] {
+             kzq_android_fortumo_pay(0, "n", "p", "1", "EUR", 1.0f, 0);
+             return true;
+         }},
+        {"kzq_android_bspay_init",
+         [] {
+             kzq_android_bspay_init("a", "k");
+             return true;
+         }},
+        {"kzq_android_bspay_pay",
+         [] {
+             kzq_android_bspay_pay("30");
+             return true;
+         }},
+        {"kzq_android_bspay_getPayInfo",
+         [] {
+             kzq_android_bspay_getPayInfo();
              return true;
          }},
         {"kzq_android_apprater_ (each)",

@@ -356,9 +356,11 @@ void ScreenPlayer::observe(const View& view) {
     // Spins: counted when the reels start and when they stop in the slot scene.
     if (auto* slot = dynamic_cast<SlotScene*>(view.main)) {
         if (slot->getOrderOfArrival() != slotArrival_) {
+            // A new slot scene: its first spin may start as it is built (a free
+            // spin after a side game), and is counted from here.
             slotArrival_ = slot->getOrderOfArrival();
             slotStopsSeen_ = slot->getSpinsStopped();
-            reelsTurning_ = slot->isReelsInMotion();
+            reelsTurning_ = false;
         }
         if (slot->isReelsInMotion() && !reelsTurning_) {
             reelsTurning_ = true;
@@ -385,11 +387,11 @@ void ScreenPlayer::observe(const View& view) {
                 picture("spin " + std::to_string(spinsStopped_) + " on " + view.name);
             }
         }
-        if (!slot->isReelsInMotion()) {
-            reelsTurning_ = false;
-            // Whether the next spin is one the game gives (a free spin or flame mode).
-            spinWasFree_ = game->freeSpins > 0 || game->flameModeStartTime > 0;
-        }
+        if (!slot->isReelsInMotion()) reelsTurning_ = false;
+    }
+    if (!reelsTurning_) {
+        // Whether the next spin is one the game gives (a free spin or flame mode).
+        spinWasFree_ = game->freeSpins > 0 || game->flameModeStartTime > 0;
     }
 
     // What the side game running pays so far, noted when it has ended.
@@ -769,6 +771,19 @@ std::string ScreenPlayer::describe(const View& view) const {
     if (const auto* slot = dynamic_cast<const SlotScene*>(view.main)) {
         text += std::string(", spin ") + (slot->isSpinEnabled() ? "enabled" : "disabled") + ", reels " +
                 (slot->isReelsInMotion() ? "turning" : "at rest");
+        if (slot->isReelsInMotion()) {
+            // Each column: its state, the rows passed of those it runs, its speed.
+            static const char* const kStates[] = {"accelerating", "steady", "decelerating", "stopped"};
+            const SlotConfig* machine = slot->getSlotConfig();
+            for (int col = 0; machine != nullptr && col < machine->reels; ++col) {
+                char column[96];
+                std::snprintf(column, sizeof column, "%s column %d %s, %d of %d rows, %.0f px/s", col == 0 ? " (" : ";",
+                              col, kStates[slot->getSpinState(col)], slot->getRowsShifted(col),
+                              slot->getStopTarget(col) + machine->rows, static_cast<double>(slot->getVelocity(col)));
+                text += column;
+            }
+            text += ")";
+        }
     }
     text += ", free spins " + std::to_string(game->freeSpins) + ", flame mode " +
             (game->flameModeStartTime > 0 ? "on" : "off");
