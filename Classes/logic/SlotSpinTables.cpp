@@ -125,7 +125,7 @@ bool SymbolGroupTable::fill(kzq::Random::WordLease& words, int* grid, int rows, 
     const auto count = static_cast<uint32_t>(ids_.size());
     // Each drawn cell noted in the facts: its row in its symbol's row set.
     const bool noting = facts != nullptr && kindOffsets_.size() == ids_.size();
-    uint8_t* rowSets = noting ? facts->rowSets : nullptr;
+    uint16_t* rowSets = noting ? facts->rowSets : nullptr;
     const uint16_t* offsets = kindOffsets_.data();
     const uint8_t* flags = kindFlags_.data();
     uint64_t scanned = 0;
@@ -169,7 +169,7 @@ bool SymbolGroupTable::fill(kzq::Random::WordLease& words, int* grid, int rows, 
             *cell = symbol;
             const int height = heights[chosen];
             if (noting) {
-                rowSets[offsets[chosen] + reel] |= static_cast<uint8_t>(1U << row);
+                rowSets[offsets[chosen] + reel] |= static_cast<uint16_t>(1U << row);
                 scanned |= static_cast<uint64_t>(flags[chosen] & SpinWindowFacts::kScannedKind) << (row * reels + reel);
                 seen |= flags[chosen];
             }
@@ -178,7 +178,7 @@ bool SymbolGroupTable::fill(kzq::Random::WordLease& words, int* grid, int rows, 
                 for (int above = row + 1; above < top; ++above) {
                     grid[above * reels + reel] = -symbol;
                     if (noting && above < rows) {  // the upper part reads as the symbol
-                        rowSets[offsets[chosen] + reel] |= static_cast<uint8_t>(1U << above);
+                        rowSets[offsets[chosen] + reel] |= static_cast<uint16_t>(1U << above);
                         scanned |= static_cast<uint64_t>(flags[chosen] & SpinWindowFacts::kScannedKind)
                                    << (above * reels + reel);
                     }
@@ -371,7 +371,7 @@ void SlotSpinTables::examineWindow(const int* grid, WindowFacts& facts) const {
     unsigned seen = 0;
     int index = 0;
     for (int row = 0; row < rows_; ++row) {
-        const auto rowBit = static_cast<uint8_t>(1U << row);
+        const auto rowBit = static_cast<uint16_t>(1U << row);
         for (int reel = 0; reel < reels; ++reel, ++index) {
             const CellKind kind = cellKind(grid[index]);
             facts.rowSets[static_cast<size_t>(kind.slot) * static_cast<size_t>(reels) + static_cast<size_t>(reel)] |=
@@ -387,11 +387,11 @@ void SlotSpinTables::examineWindow(const int* grid, WindowFacts& facts) const {
 
 void SlotSpinTables::noteCell(WindowFacts& facts, int index, int oldValue, int newValue) const {
     const size_t reel = static_cast<size_t>(index % reels_);
-    const auto rowBit = static_cast<uint8_t>(1U << (index / reels_));
+    const auto rowBit = static_cast<uint16_t>(1U << (index / reels_));
     const CellKind before = cellKind(oldValue);
     const CellKind after = cellKind(newValue);
     facts.rowSets[static_cast<size_t>(before.slot) * static_cast<size_t>(reels_) + reel] &=
-        static_cast<uint8_t>(~rowBit);
+        static_cast<uint16_t>(~rowBit);
     facts.rowSets[static_cast<size_t>(after.slot) * static_cast<size_t>(reels_) + reel] |= rowBit;
     const uint64_t bit = uint64_t{1} << index;
     facts.scanned = (after.flags & kScannedKind) != 0 ? facts.scanned | bit : facts.scanned & ~bit;
@@ -399,7 +399,7 @@ void SlotSpinTables::noteCell(WindowFacts& facts, int index, int oldValue, int n
 }
 
 void SlotSpinTables::finishFacts(WindowFacts& facts) const {
-    const uint8_t* bonusRows = facts.rowSets + static_cast<size_t>(wildSlot_ + 1) * static_cast<size_t>(reels_);
+    const uint16_t* bonusRows = facts.rowSets + static_cast<size_t>(wildSlot_ + 1) * static_cast<size_t>(reels_);
     uint64_t bonusReels = 0;
     for (int reel = 0; reel < reels_; ++reel) bonusReels |= static_cast<uint64_t>(bonusRows[reel] != 0) << reel;
     facts.bonusReels = bonusReels;

@@ -38,7 +38,7 @@ struct SpinWindowFacts {
     bool unknown;         // a cell holds an id the masks do not know
     // By slot (ordinary symbols in mask-bit order, then the wild, the bonus
     // symbol and every other special) and reel: the rows that show it.
-    uint8_t rowSets[kMaxSlots * kMaxReels];
+    uint16_t rowSets[kMaxSlots * kMaxReels];  // not a character type: its stores alias nothing else
 };
 
 // One probability group's weight table in ascending id order.
@@ -271,7 +271,7 @@ public:
     void slicedLineWins(const WindowFacts& facts, int lineCount, Win&& win) const {
         const uint64_t played = lineCount >= 64 ? ~uint64_t{0} : (uint64_t{1} << lineCount) - 1;
         const size_t reels = static_cast<size_t>(reels_);
-        const uint8_t* wildRows = facts.rowSets + static_cast<size_t>(wildSlot_) * reels;
+        const uint16_t* wildRows = facts.rowSets + static_cast<size_t>(wildSlot_) * reels;
         uint64_t winners = 0;
         uint8_t lengths[64];
         int32_t multipliers[64];
@@ -280,7 +280,7 @@ public:
         for (size_t slot = 0; slot < static_cast<size_t>(wildSlot_); ++slot) {
             const uint32_t paying = payingLengths_[slot];
             if (paying == 0) continue;
-            const uint8_t* rows = facts.rowSets + slot * reels;
+            const uint16_t* rows = facts.rowSets + slot * reels;
             // reach[k]: lines whose first k cells are the symbol or a wild;
             // shown[k]: lines that show the symbol itself in their first k.
             uint64_t reach[kMaxExaminedReels + 2];
@@ -355,7 +355,9 @@ private:
                    ? kinds_[place]
                    : kindOfMask(otherLineMask(id), static_cast<int>(id), wildSlot_);
     }
-    size_t rowSetBytes() const { return static_cast<size_t>(wildSlot_ + 3) * static_cast<size_t>(reels_); }
+    size_t rowSetBytes() const {
+        return static_cast<size_t>(wildSlot_ + 3) * static_cast<size_t>(reels_) * sizeof(uint16_t);
+    }
 
     static constexpr int kSmallIds = 16;
     static constexpr int kOrdinaryPlaces = 64;

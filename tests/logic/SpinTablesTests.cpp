@@ -200,7 +200,7 @@ TEST(SpinTablesTest, FactsNotedWhileDrawingAndPlantingEqualAPassOverTheWindow) {
         const SlotSpinTables tables(slot);
         const SymbolGroupTable* group = tables.group(0);
         ASSERT_NE(group, nullptr);
-        const size_t bytes = static_cast<size_t>(SpinWindowFacts::kMaxSlots * slot.reels);
+        const size_t bytes = static_cast<size_t>(SpinWindowFacts::kMaxSlots * slot.reels);  // row sets compared
         const int cells = slot.rows * slot.reels;
         for (int round = 0; round < 400; ++round) {
             std::vector<int> grid(static_cast<size_t>(2 * cells), 0);
