@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <numeric>
 #include <set>
 
@@ -75,8 +76,8 @@ LogicMan::~LogicMan() {
     kzq::RateHelper::getInstance()->removeAllForListener(this);
     kzq::LeaderboardHelper::getInstance()->removeAllForListener(this);
     kzq::UMengShareHelper::getInstance()->removeAllForListener(this);
-    for (kzq::WEvent* event : delayedEvents_) delete event;
-    for (kzq::WEvent* event : delayedLevelUpEvents_) delete event;
+    for (kzq::WEvent* event : delayedEvents_) releaseEvent(event);
+    for (kzq::WEvent* event : delayedLevelUpEvents_) releaseEvent(event);
     delayedEvents_.clear();
     delayedLevelUpEvents_.clear();
 }
@@ -212,7 +213,7 @@ int LogicMan::startSpin() {
         delayEvent(new kzq::WEvent(kEventTypeBigWin));
         Track::bigWin();
     }
-    delayEvent(new kzq::WEvent(kEventTypeShowBetResults));
+    delayEvent(betResultsEvent());
     checkLevelUp(levelBefore);
     TaskMan::getInstance()->taskProgressOnce(kTaskCondSpin);
     return kSpinSettled;
@@ -235,12 +236,29 @@ void LogicMan::checkDelayedEvent() {
     kzq::WEvent* event = queue->front();
     queue->pop_front();
     EventMan::getInstance()->dispatchEvent(event);
-    delete event;
+    releaseEvent(event);
 }
 
 void LogicMan::clearDelayedEvent() {
-    for (kzq::WEvent* event : delayedEvents_) delete event;
+    for (kzq::WEvent* event : delayedEvents_) releaseEvent(event);
     delayedEvents_.clear();
+}
+
+void LogicMan::releaseEvent(kzq::WEvent* event) {
+    if (event != nullptr && event == betResults_.get()) {
+        betResultsQueued_ = false;
+        return;
+    }
+    delete event;
+}
+
+kzq::WEvent* LogicMan::betResultsEvent() {
+    // Built once: its type name is longer than a string keeps without the heap.
+    if (betResultsQueued_) return new kzq::WEvent(kEventTypeShowBetResults);
+    if (betResults_ == nullptr) betResults_ = std::make_unique<kzq::WEvent>(kEventTypeShowBetResults);
+    betResults_->target = nullptr;  // as a new event: set by the dispatch that delivers it
+    betResultsQueued_ = true;
+    return betResults_.get();
 }
 
 void LogicMan::delayEvent(kzq::WEvent* event) {

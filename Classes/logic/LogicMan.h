@@ -276,8 +276,17 @@ private:
     // (or on the running one).
     void finishBonusGame(bool freshSlotScene);
 
+    // Deletes a queued event once it is dispatched or dropped; the reused
+    // "kEventTypeShowBetResults" is kept for the next spin.
+    void releaseEvent(kzq::WEvent* event);
+    // The event that ends every spin's results: one object, queued again by
+    // each spin while it is free (a new one while it is queued or dispatching).
+    kzq::WEvent* betResultsEvent();
+
     std::deque<kzq::WEvent*> delayedEvents_;
     std::deque<kzq::WEvent*> delayedLevelUpEvents_;
+    std::unique_ptr<kzq::WEvent> betResults_;
+    bool betResultsQueued_ = false;
     int enableAdLevel_ = 0;
     uint64_t delayedEventChecks_ = 0;
     // endFlameFreeSpin calls since start: whether a slot scene ended an expired flame mode.

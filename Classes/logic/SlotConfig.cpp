@@ -436,6 +436,27 @@ void plantSpecialSymbol(const SlotConfig& slot, const SlotSpinTables& tables, Ra
 
 }  // namespace
 
+namespace {
+
+// What the window scan notes of one cell holding a symbol it reports.
+void noteScanned(int symbol, GridCell cell, std::vector<GridCell>& scatterCells, GridCell& jackpotSymbolCell,
+                 GridCell& jigsawSymbolCell, std::vector<GridCell>& flameCells, std::vector<GridCell>& expCells) {
+    switch (symbol) {
+        case kSymbolScatter: scatterCells.push_back(cell); break;
+        case kSymbolJackpot1:
+        case kSymbolJackpot2:
+        case kSymbolJackpot3:
+        case kSymbolJackpot4:
+        case kSymbolJackpot5: jackpotSymbolCell = cell; break;
+        case kSymbolFlame: flameCells.push_back(cell); break;
+        case kSymbolExp: expCells.push_back(cell); break;
+        case kSymbolJigsaw: jigsawSymbolCell = cell; break;
+        default: break;
+    }
+}
+
+}  // namespace
+
 void SlotConfig::spin(int group, int lineCount, std::vector<int>& reelSymbols, int& winMultiple,
                       std::map<int, int>& lineWins, int& bonusSymbolCount, std::map<int, std::vector<int>>& bonusLines,
                       int& wonFreeSpins, std::vector<GridCell>& scatterCells, GridCell& jackpotSymbolCell,
@@ -468,25 +489,28 @@ void SlotConfig::spin(int group, int lineCount, std::vector<int>& reelSymbols, i
 
     // Scan the window; the scatters go straight to their output, which keeps
     // them only when free spins are won.
-    const int* cellValue = reelSymbols.data();
-    for (int row = 0; row < rows; ++row) {
-        for (int reel = 0; reel < reels; ++reel, ++cellValue) {
-            const int symbol = std::abs(*cellValue);
-            if (!isScannedSymbol(symbol)) continue;  // most cells: ordinary symbols and wilds
-            switch (symbol) {
-                case kSymbolScatter: scatterCells.emplace_back(row, reel); break;
-                case kSymbolJackpot1:
-                case kSymbolJackpot2:
-                case kSymbolJackpot3:
-                case kSymbolJackpot4:
-                case kSymbolJackpot5: jackpotSymbolCell = GridCell(row, reel); break;
-                case kSymbolFlame: flameCells.emplace_back(row, reel); break;
-                case kSymbolExp: expCells.emplace_back(row, reel); break;
-                case kSymbolJigsaw: jigsawSymbolCell = GridCell(row, reel); break;
-                default: break;
+    SlotSpinTables::WindowFacts facts;
+    const bool examined = tables.examinesWindow();
+    if (examined) {
+        tables.examineWindow(reelSymbols.data(), facts);
+        for (uint64_t cells = facts.scanned; cells != 0; cells &= cells - 1) {
+            const int index = __builtin_ctzll(cells);
+            noteScanned(std::abs(reelSymbols[static_cast<size_t>(index)]), GridCell(index / reels, index % reels),
+                        scatterCells, jackpotSymbolCell, jigsawSymbolCell, flameCells, expCells);
+        }
+    } else {
+        const int* cellValue = reelSymbols.data();
+        for (int row = 0; row < rows; ++row) {
+            for (int reel = 0; reel < reels; ++reel, ++cellValue) {
+                const int symbol = std::abs(*cellValue);
+                if (!isScannedSymbol(symbol)) continue;  // most cells: ordinary symbols and wilds
+                noteScanned(symbol, GridCell(row, reel), scatterCells, jackpotSymbolCell, jigsawSymbolCell, flameCells,
+                            expCells);
             }
         }
     }
+    // Redraws below change the window the line wins read.
+    bool redrawn = false;
 
     const bool flameMode = Game::getInstance()->flameMode;
     const SymbolExclusion flameModeRedraw = spin.group == nullptr ? SymbolExclusion() : spin.group->flameModeRedraw;
@@ -499,12 +523,14 @@ void SlotConfig::spin(int group, int lineCount, std::vector<int>& reelSymbols, i
             // Leave one scatter fewer than the fewest that pay.
             const int redraw = std::clamp(scatterCount - tables.scatterFewest() + 1, 0, scatterCount);
             redrawCells(spin, reelSymbols, scatterCells.data(), static_cast<size_t>(redraw), flameModeRedraw);
+            redrawn = redrawn || redraw > 0;
             scatterCells.clear();
         } else {
             wonFreeSpins = freeSpins;
             if (!flameCells.empty()) {
                 const SymbolExclusion flameRedraw = spin.group == nullptr ? SymbolExclusion() : spin.group->flameRedraw;
                 redrawCells(spin, reelSymbols, flameCells.data(), flameCells.size(), flameRedraw);
+                redrawn = true;
                 flameCells.clear();
             }
         }
@@ -521,9 +547,12 @@ void SlotConfig::spin(int group, int lineCount, std::vector<int>& reelSymbols, i
 
     // Bonus lines. A line crosses each reel once, so it needs bonus symbols
     // on three reels of the cells that lines cross.
-    uint64_t bonusReelMask = 0;
+    if (examined && redrawn) tables.examineWindow(grid, facts);
+    redrawn = false;
+    uint64_t bonusReelMask = examined ? facts.bonusReels : 0;
     const std::vector<int32_t>& lineCellList = tables.lineCellList();
-    for (int32_t cell : lineCellList) {
+    for (size_t i = 0; !examined && i < lineCellList.size(); ++i) {
+        const int32_t cell = lineCellList[i];
         const int reel = cell % reels;
         bonusReelMask |= static_cast<uint64_t>(std::abs(grid[cell]) == kSymbolBonus && reel < 64) << (reel & 63);
     }
@@ -546,6 +575,7 @@ void SlotConfig::spin(int group, int lineCount, std::vector<int>& reelSymbols, i
             for (size_t i = 0; i + 2 < bonusReels.size(); ++i) {
                 const GridCell cell(cells[bonusReels[i]] / reels, bonusReels[i]);
                 redrawCells(spin, reelSymbols, &cell, 1, flameModeRedraw);
+                redrawn = true;
             }
             scratch.bonusNodes.push_back(std::move(node));
         } else {
@@ -554,7 +584,18 @@ void SlotConfig::spin(int group, int lineCount, std::vector<int>& reelSymbols, i
         }
     }
 
-    // Line wins, from the masks of the cells the lines cross.
+    // Line wins: for all lines at once from the window's facts, else from
+    // the masks of the cells the lines cross.
+    if (examined && redrawn) tables.examineWindow(grid, facts);
+    if (examined && !facts.unknown && !tables.wildPays()) {
+        tables.slicedLineWins(facts, lineCount, [&](int line, int length, int multiplier) {
+            winMultiple += multiplier;
+            auto node = takeNode<std::map<int, int>>(scratch.lineNodes, line);
+            node.mapped() = length;
+            lineWins.insert(lineWins.end(), std::move(node));
+        });
+        return;
+    }
     uint64_t masks[kMaxMaskedCells];
     bool masked = tables.masksLines() && reelSymbols.size() <= kMaxMaskedCells;
     if (masked) {

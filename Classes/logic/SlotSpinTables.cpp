@@ -108,29 +108,63 @@ void SymbolGroupTable::fill(kzq::Random::WordLease& words, int* grid, int rows, 
     }
     // What each reel accepts stays the same over the window.
     uint64_t accept[kMaskReels];
-    for (int reel = 0; reel < reels; ++reel) accept[reel] = reelAccept_[reel] & ~excluded.entries;
+    const uint64_t everyEntry = ids_.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << ids_.size()) - 1;
+    bool acceptsEvery = bucketed_;
+    for (int reel = 0; reel < reels; ++reel) {
+        accept[reel] = reelAccept_[reel] & ~excluded.entries;
+        acceptsEvery = acceptsEvery && accept[reel] == everyEntry;
+    }
+    // The words come from the generator's block in hand, one per free cell.
+    int available = 0;
+    const uint32_t* first = words.block(available);
+    const uint32_t* next = first;
+    const uint32_t* end = first + available;
+    const int32_t* ids = ids_.data();
+    const int32_t* heights = heights_.data();
+    const auto count = static_cast<uint32_t>(ids_.size());
     int* cell = grid;
     for (int row = 0; row < rows; ++row) {
         for (int reel = 0; reel < reels; ++reel, ++cell) {
             if (*cell != 0) continue;
-            const uint32_t start = startFor(words.word(), true);
-            size_t chosen = start;
-            if (((accept[reel] >> start) & 1U) == 0) {
-                // The first acceptable entry after start, else from the first.
-                const uint64_t fromStart = accept[reel] >> start;
-                if (accept[reel] == 0) {
-                    noneAcceptable(reel);
-                    continue;  // the cell keeps 0
-                }
-                chosen = fromStart != 0 ? start + static_cast<size_t>(__builtin_ctzll(fromStart))
-                                        : static_cast<size_t>(__builtin_ctzll(accept[reel]));
+            if (next == end) {
+                words.take(static_cast<int>(next - first));
+                first = next = words.block(available);
+                end = first + available;
             }
-            const int symbol = ids_[chosen];
+            const uint32_t word = *next++;
+            size_t chosen = 0;
+            if (acceptsEvery) {
+                // The common case, the bucket's entry: startFor without its tests.
+                const uint8_t bucket = buckets_[word >> kBucketShift];
+                uint32_t entry = bucket & kEntryBits;
+                if ((bucket & kSplitBucket) != 0) {
+                    while (entry < count && thresholds_[entry] <= word) ++entry;
+                }
+                chosen = entry < count ? entry : 0;
+            } else {
+                const uint32_t start = startFor(word, true);
+                chosen = start;
+                if (((accept[reel] >> start) & 1U) == 0) {
+                    // The first acceptable entry after start, else from the first.
+                    const uint64_t fromStart = accept[reel] >> start;
+                    if (accept[reel] == 0) {
+                        noneAcceptable(reel);
+                        continue;  // the cell keeps 0
+                    }
+                    chosen = fromStart != 0 ? start + static_cast<size_t>(__builtin_ctzll(fromStart))
+                                            : static_cast<size_t>(__builtin_ctzll(accept[reel]));
+                }
+            }
+            const int symbol = ids[chosen];
             *cell = symbol;
-            const int top = std::min(row + heights_[chosen], totalRows);
-            for (int above = row + 1; above < top; ++above) grid[above * reels + reel] = -symbol;
+            const int height = heights[chosen];
+            if (height > 1) {
+                const int top = std::min(row + height, totalRows);
+                for (int above = row + 1; above < top; ++above) grid[above * reels + reel] = -symbol;
+            }
         }
     }
+    words.take(static_cast<int>(next - first));
 }
 
 SymbolExclusion SymbolGroupTable::exclusion(const std::set<int>& excluded) const {
@@ -236,6 +270,80 @@ SlotSpinTables::SlotSpinTables(const SlotConfig& slot) : reels_(std::max(0, slot
     std::sort(lineCellList_.begin(), lineCellList_.end());
     lineCellList_.erase(std::unique(lineCellList_.begin(), lineCellList_.end()), lineCellList_.end());
     buildLineMasks(slot);
+    buildWindowTables(std::max(0, slot.rows));
+}
+
+SlotSpinTables::CellKind SlotSpinTables::kindOfMask(uint64_t mask, int id, int wildSlot) {
+    const auto none = static_cast<uint8_t>(wildSlot + 1);
+    if ((mask & kUnknownMask) != 0) return CellKind{none, kUnknownKind};
+    if ((mask >> kWildBit) != 0) return CellKind{static_cast<uint8_t>(wildSlot), 0};
+    if (mask != 0) return CellKind{static_cast<uint8_t>(__builtin_ctzll(mask)), 0};
+    const bool scanned = (id >= 1 && id <= 8) || id == kSymbolScatter;
+    return CellKind{none, static_cast<uint8_t>((scanned ? kScannedKind : 0) | (id == kSymbolBonus ? kBonusKind : 0))};
+}
+
+void SlotSpinTables::buildWindowTables(int rows) {
+    rows_ = rows;
+    const int cells = rows * reels_;
+    examinesWindow_ = masksLines_ && rows >= 1 && rows <= 8 && reels_ <= kMaxExaminedReels && cells <= 64 &&
+                      lineCount() <= 64 && runPays_.size() / static_cast<size_t>(reels_ + 1) + 1 <= kMaxSlots;
+    for (int line = 0; examinesWindow_ && line < lineCount(); ++line) {
+        if (!lineUsable(line)) continue;
+        for (int reel = 0; reel < reels_; ++reel) examinesWindow_ = examinesWindow_ && lineCells(line)[reel] < cells;
+    }
+    if (!examinesWindow_) return;
+    wildSlot_ = static_cast<int>(zeroPayRow_);
+    for (int place = 0; place < kSmallIds + kOrdinaryPlaces; ++place) {
+        const int id = place < kSmallIds ? place : place - kSmallIds + kSymbolOrdinaryFirst;
+        kinds_[place] = kindOfMask(lineMasks_[place], id, wildSlot_);
+    }
+    const size_t subsets = size_t{1} << rows;
+    linesThrough_.assign(static_cast<size_t>(reels_) * subsets, 0);
+    for (int line = 0; line < lineCount(); ++line) {
+        if (!lineUsable(line)) continue;
+        for (int reel = 0; reel < reels_; ++reel) {
+            const int row = lineCells(line)[reel] / reels_;
+            for (size_t subset = 0; subset < subsets; ++subset) {
+                if ((subset >> row) & 1U)
+                    linesThrough_[static_cast<size_t>(reel) * subsets + subset] |= uint64_t{1} << line;
+            }
+        }
+    }
+    const size_t lengths = static_cast<size_t>(reels_) + 1;
+    payingLengths_.assign(static_cast<size_t>(wildSlot_), 0);
+    for (size_t slot = 0; slot < payingLengths_.size(); ++slot) {
+        for (size_t length = 1; length < lengths; ++length) {
+            if (runPays_[slot * lengths + length] > 0) payingLengths_[slot] |= 1U << length;
+        }
+    }
+}
+
+void SlotSpinTables::examineWindow(const int* grid, WindowFacts& facts) const {
+    const int reels = reels_;
+    std::memset(facts.rowSets, 0, static_cast<size_t>(wildSlot_ + 2) * static_cast<size_t>(reels));
+    uint64_t scanned = 0;
+    uint64_t bonusReels = 0;
+    unsigned seen = 0;
+    int index = 0;
+    for (int row = 0; row < rows_; ++row) {
+        const auto rowBit = static_cast<uint8_t>(1U << row);
+        for (int reel = 0; reel < reels; ++reel, ++index) {
+            const int value = grid[index];
+            const uint32_t id = value < 0 ? 0U - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+            const uint32_t place = id < kSmallIds ? id : id - static_cast<uint32_t>(kSymbolOrdinaryFirst - kSmallIds);
+            const CellKind kind = place < static_cast<uint32_t>(kSmallIds + kOrdinaryPlaces)
+                                      ? kinds_[place]
+                                      : kindOfMask(otherLineMask(id), static_cast<int>(id), wildSlot_);
+            facts.rowSets[static_cast<size_t>(kind.slot) * static_cast<size_t>(reels) + static_cast<size_t>(reel)] |=
+                rowBit;
+            scanned |= static_cast<uint64_t>(kind.flags & kScannedKind) << index;
+            bonusReels |= static_cast<uint64_t>((kind.flags >> 1) & 1U) << reel;
+            seen |= kind.flags;
+        }
+    }
+    facts.scanned = scanned;
+    facts.bonusReels = bonusReels;
+    facts.unknown = (seen & kUnknownKind) != 0;
 }
 
 void SlotSpinTables::buildLineMasks(const SlotConfig& slot) {
@@ -272,6 +380,7 @@ void SlotSpinTables::buildLineMasks(const SlotConfig& slot) {
     wildPays_.assign(lengths, 0);
     for (size_t wilds = 1; wilds < lengths; ++wilds) {
         wildPays_[wilds] = std::max(0, pay(kSymbolWild, static_cast<int>(wilds)));
+        wildPaysAny_ = wildPaysAny_ || wildPays_[wilds] > 0;
     }
 }
 

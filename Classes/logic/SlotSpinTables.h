@@ -211,6 +211,77 @@ public:
     // The cells that the usable lines cross, ascending, each once.
     const std::vector<int32_t>& lineCellList() const { return lineCellList_; }
 
+    // The window in one pass, for machines of at most 64 cells, 8 rows and 16
+    // reels whose lines (at most 64) stay in the window and whose ordinary
+    // symbols fit the masks.
+    bool examinesWindow() const { return examinesWindow_; }
+    static constexpr int kMaxSlots = 64;  // ordinary symbols, the wild, the specials
+    static constexpr int kMaxExaminedReels = 16;
+    struct WindowFacts {
+        uint64_t scanned;     // bit i: cell i holds a symbol the scan reports (1 to 8, 11)
+        uint64_t bonusReels;  // bit c: reel c shows a bonus symbol
+        bool unknown;         // a cell holds an id the masks do not know
+        // By slot (ordinary symbols in mask-bit order, then the wild, then
+        // the specials) and reel: the rows that show it.
+        uint8_t rowSets[kMaxSlots * kMaxExaminedReels];
+    };
+    void examineWindow(const int* grid, WindowFacts& facts) const;
+    // The wild's table pays at some count (the window's line wins then need
+    // the wilds of each run: maskedLineMultiplier).
+    bool wildPays() const { return wildPaysAny_; }
+    // The line wins of lines 0 to lineCount - 1 from the facts of a window
+    // with no unknown id, for machines whose wild pays nothing: win(line,
+    // length, multiplier) for each winning line, in ascending line order.
+    // Each ordinary symbol's runs are found for all lines at once, as sets of
+    // lines: those through its rows or a wild's on each reel in turn.
+    template <typename Win>
+    void slicedLineWins(const WindowFacts& facts, int lineCount, Win&& win) const {
+        const uint64_t played = lineCount >= 64 ? ~uint64_t{0} : (uint64_t{1} << lineCount) - 1;
+        const size_t reels = static_cast<size_t>(reels_);
+        const uint8_t* wildRows = facts.rowSets + static_cast<size_t>(wildSlot_) * reels;
+        uint64_t winners = 0;
+        uint8_t lengths[64];
+        int32_t multipliers[64];
+        const uint64_t* linesThrough = linesThrough_.data();
+        const size_t subsets = size_t{1} << rows_;
+        for (size_t slot = 0; slot < static_cast<size_t>(wildSlot_); ++slot) {
+            const uint32_t paying = payingLengths_[slot];
+            if (paying == 0) continue;
+            const uint8_t* rows = facts.rowSets + slot * reels;
+            // reach[k]: lines whose first k cells are the symbol or a wild;
+            // shown[k]: lines that show the symbol itself in their first k.
+            uint64_t reach[kMaxExaminedReels + 2];
+            uint64_t shown[kMaxExaminedReels + 1];
+            uint64_t reaching = played;
+            uint64_t showing = 0;
+            reach[0] = reaching;
+            shown[0] = showing;
+            const uint64_t* through = linesThrough;
+            for (size_t reel = 0; reel < reels; ++reel, through += subsets) {
+                reaching &= through[rows[reel] | wildRows[reel]];
+                showing |= through[rows[reel]];
+                reach[reel + 1] = reaching;
+                shown[reel + 1] = showing;
+            }
+            reach[reels + 1] = 0;
+            if (reach[__builtin_ctz(paying)] == 0) continue;  // no run as long as the shortest that pays
+            for (uint32_t lengthsLeft = paying; lengthsLeft != 0; lengthsLeft &= lengthsLeft - 1) {
+                const auto length = static_cast<size_t>(__builtin_ctz(lengthsLeft));
+                for (uint64_t lines = reach[length] & ~reach[length + 1] & shown[length]; lines != 0;
+                     lines &= lines - 1) {
+                    const int line = __builtin_ctzll(lines);
+                    lengths[line] = static_cast<uint8_t>(length);
+                    multipliers[line] = runPays_[slot * (reels + 1) + length];
+                    winners |= uint64_t{1} << line;
+                }
+            }
+        }
+        for (; winners != 0; winners &= winners - 1) {
+            const int line = __builtin_ctzll(winners);
+            win(line, static_cast<int>(lengths[line]), multipliers[line]);
+        }
+    }
+
     // Lines of the scheme, each reels grid indices (row x reels + reel); a
     // line whose rows leave the grid is left out (with an "error:" line).
     int lineCount() const { return static_cast<int>(lineUsable_.size()); }
@@ -234,6 +305,16 @@ private:
     int otherIndex(int id) const;
     uint64_t otherLineMask(uint32_t id) const;
     void buildLineMasks(const SlotConfig& slot);
+    void buildWindowTables(int rows);
+    // A grid value's slot and what the window pass notes of it.
+    struct CellKind {
+        uint8_t slot;
+        uint8_t flags;
+    };
+    static constexpr uint8_t kScannedKind = 1;
+    static constexpr uint8_t kBonusKind = 2;
+    static constexpr uint8_t kUnknownKind = 4;
+    static CellKind kindOfMask(uint64_t mask, int id, int wildSlot);
 
     static constexpr int kSmallIds = 16;
     static constexpr int kOrdinaryPlaces = 64;
@@ -263,4 +344,14 @@ private:
     std::vector<int32_t> runPays_;
     size_t zeroPayRow_ = 0;
     std::vector<int32_t> wildPays_;
+    bool wildPaysAny_ = false;
+    // The window pass: each grid value's kind (as the masks are placed),
+    // by reel and set of rows the lines through them, and by ordinary symbol
+    // the run lengths at which it pays (bit k).
+    bool examinesWindow_ = false;
+    int rows_ = 0;
+    int wildSlot_ = 0;
+    CellKind kinds_[kSmallIds + kOrdinaryPlaces] = {};
+    std::vector<uint64_t> linesThrough_;
+    std::vector<uint32_t> payingLengths_;
 };

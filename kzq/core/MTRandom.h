@@ -133,6 +133,16 @@ public:
         return tempered_[index_++];
     }
 
+    // The words still to hand out before the next regeneration (regenerating
+    // first when none are left), for a caller that maps several at once; they
+    // are handed out by take(count), the first count of them.
+    const T* pending(int& count) {
+        if (index_ >= N) reload();
+        count = N - index_;
+        return tempered_ + index_;
+    }
+    void take(int count) { index_ += count; }
+
     // [0, 1], both ends possible.
     double dRandomUniform1() {
         if constexpr (P::kWordBits == 32) {

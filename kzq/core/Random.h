@@ -56,6 +56,14 @@ public:
             ++words_;
             return generator_->iRandomUniform();
         }
+        // The words to come, for a caller that maps several at once: up to
+        // count of them from the pointer; take(n) then draws the first n. No
+        // other draw of the lease may come between the two.
+        const uint32_t* block(int& count) { return generator_->pending(count); }
+        void take(int n) {
+            generator_->take(n);
+            words_ += static_cast<uint64_t>(n);
+        }
         // Uniform in [0, n], as i32RandomUniform(n).
         uint32_t uniform(uint32_t n) { return scale(word(), n); }
         // The rule of i32RandomUniform(n) on a word u already drawn.

@@ -111,6 +111,48 @@ TEST_F(GameFlowTest, EverySpinEndsWithTheResults) {
     }
 }
 
+// The results event each spin queues is delivered as a new one would be
+// (its type, the bus as its target), also when a spin is started from its
+// listener, when a spin drops the queue of the one before, and when spins
+// follow one another.
+TEST_F(GameFlowTest, TheResultsEventOfEachSpinIsDeliveredWhateverCameBefore) {
+    std::vector<kzq::WEvent*> heard;
+    int nested = 0;
+    EventMan* bus = EventMan::getInstance();
+    bus->addEventListener(kEventTypeShowBetResults, this, [&](kzq::WEvent* event) {
+        heard.push_back(event);
+        EXPECT_EQ(event->type, kEventTypeShowBetResults);
+        EXPECT_EQ(event->target, static_cast<kzq::WEventDispatcher*>(bus));
+        if (nested == 1) {
+            // A spin from the listener: its results are queued while these are delivered.
+            ++nested;
+            game->coins = 1000000;
+            ASSERT_EQ(logic->startSpin(), LogicMan::kSpinSettled);
+            ASSERT_FALSE(logic->getDelayedEvents().empty());
+            EXPECT_NE(logic->getDelayedEvents().back(), event);
+        }
+    });
+    for (int spin = 0; spin < 3; ++spin) {
+        game->coins = 1000000;
+        ASSERT_EQ(logic->startSpin(), LogicMan::kSpinSettled);
+        if (spin == 1) continue;  // the next spin drops this one's queue
+        playQueue();
+    }
+    EXPECT_EQ(heard.size(), 2u);
+    nested = 1;
+    game->coins = 1000000;
+    ASSERT_EQ(logic->startSpin(), LogicMan::kSpinSettled);
+    playQueue();  // the listener's spin queued its own results, played too
+    EXPECT_EQ(heard.size(), 4u);
+    for (int spin = 0; spin < 2; ++spin) {
+        game->coins = 1000000;
+        ASSERT_EQ(logic->startSpin(), LogicMan::kSpinSettled);
+        playQueue();
+    }
+    EXPECT_EQ(heard.size(), 6u);
+    bus->removeAllForListener(this);
+}
+
 TEST_F(GameFlowTest, ALetterOnALitLetterDimsIt) {
     testsupport::setServerTime(100000);
     config->flameSymbolProb = 0;

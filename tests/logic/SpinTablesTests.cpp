@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "kzq/core/Random.h"
+#include "logic/ConfigMan.h"
+#include "logic/LogicMan.h"
+#include "logic/SchemeConfig.h"
 #include "logic/SlotConfig.h"
 #include "logic/SlotSpinTables.h"
 
@@ -83,6 +86,98 @@ TEST(SpinTablesTest, WordsStartAtTheEntryOfTheRunningSumRule) {
             const auto word = static_cast<uint32_t>(wide);
             ASSERT_EQ(group->startFor(word, true), plainStart(weights, word))
                 << "word " << word << " in a table of " << weights.size();
+        }
+    }
+}
+
+// A line's multiplier by the rule, read straight from the grid: the run from
+// reel 0 (a special symbol ends it and cannot start it; wilds join any
+// symbol), the run symbol's pay at its length unless all are wilds, plus the
+// wild's pay at the run's wild count, each counted when positive.
+int plainLineMultiplier(const SlotConfig& slot, const std::vector<int>& grid, const LineConfig& line, int& length) {
+    const auto special = [](int id) { return (id >= 1 && id <= 9) || id == kSymbolScatter; };
+    const auto at = [&](int reel) { return std::abs(grid[static_cast<size_t>(line.rows[reel] * slot.reels + reel)]); };
+    const auto pay = [&](int id, int n) {
+        const auto symbol = slot.symbols.find(id);
+        return symbol == slot.symbols.end() ? 0 : std::max(0, lookupPay(symbol->second.payTable, n));
+    };
+    int run = at(0);
+    length = 0;
+    if (special(run)) return 0;
+    length = 1;
+    int wilds = run == kSymbolWild ? 1 : 0;
+    for (int reel = 1; reel < slot.reels; ++reel) {
+        const int c = at(reel);
+        if (special(c) || (run != kSymbolWild && c != run && c != kSymbolWild)) break;
+        if (c == kSymbolWild) {
+            ++wilds;
+        } else {
+            run = c;
+        }
+        ++length;
+    }
+    return (run != kSymbolWild ? pay(run, length) : 0) + (wilds >= 1 ? pay(kSymbolWild, wilds) : 0);
+}
+
+// The line wins of many random windows, found for all lines at once from the
+// window's facts and line by line from the cells' masks, equal the rule, on
+// each layout, with the wild paying and not, and with ids the machine lacks.
+TEST(SpinTablesTest, LineWinsOfRandomWindowsFollowTheRule) {
+    LogicMan::getInstance()->initDefaultConfigs();
+    std::mt19937 random(11);
+    for (int machine : {1, 2, 3}) {
+        for (bool wildPays : {false, true}) {
+            SlotConfig slot = *ConfigMan::getInstance()->getSlotConfig(machine);
+            if (wildPays) slot.symbols.at(kSymbolWild).payTable = {{1, 1}, {3, 7}, {5, 40}};
+            slot.symbols.at(kSymbolOrdinaryFirst).payTable[1] = 2;  // a run of one pays for this symbol
+            const SlotSpinTables tables(slot);
+            ASSERT_TRUE(tables.examinesWindow());
+            EXPECT_EQ(tables.wildPays(), wildPays);
+            std::vector<int> ids;
+            for (const auto& entry : slot.symbols) ids.push_back(entry.first);
+            const int lines = static_cast<int>(slot.scheme->lines.size());
+            std::vector<int> grid(static_cast<size_t>(2 * slot.rows * slot.reels));
+            for (int round = 0; round < 3000; ++round) {
+                // Mostly few symbols and many wilds, so that long runs come.
+                const int kinds = 2 + round % 4;
+                for (int& value : grid) {
+                    const uint32_t pick = random() % 16;
+                    value = pick < 5    ? kSymbolWild
+                            : pick < 15 ? kSymbolOrdinaryFirst + static_cast<int>(pick) % kinds
+                                        : ids[random() % ids.size()];
+                    if (random() % 9 == 0) value = -value;  // the upper part of a tall symbol
+                }
+                const bool lacking = round % 50 == 49;
+                if (lacking) grid[random() % static_cast<uint32_t>(slot.rows * slot.reels)] = 999;
+                const int played = 1 + round % lines;
+                std::map<int, std::pair<int, int>> expected;
+                for (int line = 0; line < played; ++line) {
+                    int length = 0;
+                    const int multiplier =
+                        plainLineMultiplier(slot, grid, slot.scheme->lines[static_cast<size_t>(line)], length);
+                    if (multiplier >= 1) expected[line] = {length, multiplier};
+                }
+                SlotSpinTables::WindowFacts facts;
+                tables.examineWindow(grid.data(), facts);
+                EXPECT_EQ(facts.unknown, lacking);
+                if (facts.unknown) continue;
+                std::vector<uint64_t> masks(grid.size());
+                for (size_t i = 0; i < grid.size(); ++i) masks[i] = tables.lineMask(grid[i]);
+                std::map<int, std::pair<int, int>> masked;
+                for (int line = 0; line < played; ++line) {
+                    int length = 0;
+                    const int multiplier = tables.maskedLineMultiplier(masks.data(), tables.lineCells(line), length);
+                    if (multiplier >= 1) masked[line] = {length, multiplier};
+                }
+                ASSERT_EQ(masked, expected) << "machine " << machine << " round " << round;
+                if (wildPays) continue;
+                std::map<int, std::pair<int, int>> sliced;
+                tables.slicedLineWins(facts, played, [&](int line, int length, int multiplier) {
+                    EXPECT_TRUE(sliced.empty() || sliced.rbegin()->first < line);
+                    sliced[line] = {length, multiplier};
+                });
+                ASSERT_EQ(sliced, expected) << "machine " << machine << " round " << round;
+            }
         }
     }
 }
