@@ -86,13 +86,7 @@ TEST_F(CMGCShopTest, AChargeIsVerifiedUnderAnEmptyOrderIdAndCreditedOnce) {
 }
 
 TEST_F(CMGCShopTest, FailedStrayAndRefusedResultsCreditNothing) {
-    struct Case {
-        const char* what;
-        std::function<void(CMGCShopTest&)> play;
-        size_t failures;
-        size_t errors;
-    };
-    const Case cases[] = {
+    const std::vector<BadAnswer<CMGCShopTest>> cases = {
         {"a failed charge",
          [](CMGCShopTest& t) {
              t.buy();
@@ -118,18 +112,11 @@ TEST_F(CMGCShopTest, FailedStrayAndRefusedResultsCreditNothing) {
          1, 1},
         {"a verdict on no open charge", [](CMGCShopTest& t) { t.verdict(true); }, 0, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    expectNoCredit(cases, [this] {
         shop->reset();
-        journal.clear();
         requests.clear();
         openByHand();
-        engine::testing::LogCapture log;
-        c.play(*this);
-        EXPECT_EQ(count("failed"), c.failures);
-        EXPECT_EQ(count("verified"), 0u);
-        EXPECT_EQ(log.count("error:"), c.errors);
-    }
+    });
 }
 
 // --- against the reference game server and the Java stand-in ---
