@@ -17,6 +17,7 @@
 
 #include "bridges/JavaHost.h"
 #include "kzq/android/BSPayBridge.h"
+#include "kzq/android/CMGCBillingBridge.h"
 #include "kzq/android/FortumoPayBridge.h"
 #include "kzq/android/MOLPayBridge.h"
 #include "kzq/android/MyCardPayBridge.h"
@@ -24,6 +25,7 @@
 #include "kzq/core/WEventDispatchQueue.h"
 #include "kzq/platform/BSPayInfo.h"
 #include "kzq/platform/BSharkPurchaseHelper.h"
+#include "kzq/platform/CMGCPurchaseHelper.h"
 #include "kzq/platform/FortumoPurchaseHelper.h"
 #include "kzq/platform/MOLPurchaseHelper.h"
 #include "kzq/platform/MyCardPurchaseHelper.h"
@@ -265,6 +267,38 @@ TEST_F(BSPayBridge, ThePayInfoIsReadWholeAndAMissingOneArrivesAsNull) {
     ASSERT_TRUE(awaitAnswers(3));
     EXPECT_FALSE(hadInfo);
     EXPECT_EQ(heard[2].values, (std::vector<std::string>{"00", "", "sms:30"}));
+}
+
+TEST_F(ProviderBridge, CMGCBillingChargesAnswersItsQueriesAndReportsEachResult) {
+    listen(kzq::CMGCPurchaseHelper::getInstance(), kzq::kEventTypeCMGCBillingResult, [](kzq::WEvent* event) {
+        const auto* billed = static_cast<kzq::CMGCBillingResultEvent*>(event);
+        return std::vector<std::string>{std::to_string(billed->result), billed->text};
+    });
+    setAnswer("cmgc.activate.002", "true");
+    setAnswer("cmgc.music", "false");
+    kzq_android_cmgc_billing_init();
+    kzq_android_cmgc_billing_doBilling(true, false, "001");
+    EXPECT_FALSE(kzq_android_cmgc_billing_getActivateFlag("001"));
+    EXPECT_TRUE(kzq_android_cmgc_billing_getActivateFlag("002"));
+    EXPECT_FALSE(kzq_android_cmgc_billing_isMusicEnabled());
+    setAnswer("cmgc.music", "true");
+    EXPECT_TRUE(kzq_android_cmgc_billing_isMusicEnabled());
+    setAnswer("cmgc.result", "4");
+    setAnswer("cmgc.text", "null");
+    kzq_android_cmgc_billing_doBilling(false, true, "\xE8\xAE\xA1\xE8\xB4\xB9");
+    EXPECT_THAT(
+        recordedCalls(),
+        ElementsAre(
+            RecordedCall{"CMGCBilling.init", {}}, RecordedCall{"CMGCBilling.doBilling", {"true", "false", "001"}},
+            RecordedCall{"CMGCBilling.getActivateFlag", {"001"}}, RecordedCall{"CMGCBilling.getActivateFlag", {"002"}},
+            RecordedCall{"CMGCBilling.isMusicEnabled", {}}, RecordedCall{"CMGCBilling.isMusicEnabled", {}},
+            RecordedCall{"CMGCBilling.doBilling", {"false", "true", "\xE8\xAE\xA1\xE8\xB4\xB9"}}));
+    expectBridgeStrings("kzq/cmgc/CMGCBilling", {"Java_kzq_cmgc_CMGCBilling_onBillingResult"});
+    ASSERT_TRUE(awaitAnswers(2));
+    EXPECT_EQ(heard[0].values, (std::vector<std::string>{"0", "billing 001"}));
+    EXPECT_EQ(heard[1].values, (std::vector<std::string>{"4", ""}));  // a null string reads as ""
+    EXPECT_TRUE(heard[1].onGameThread);
+    EXPECT_THAT(recordedCalls("CMGCBilling.unbound"), IsEmpty());
 }
 
 }  // namespace

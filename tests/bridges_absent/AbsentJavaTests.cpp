@@ -14,6 +14,7 @@
 #include "kzq/core/Thread.h"
 #include "kzq/core/WEventDispatchQueue.h"
 #include "kzq/platform/BSharkPurchaseHelper.h"
+#include "kzq/platform/CMGCPurchaseHelper.h"
 #include "kzq/platform/FBConnectHelper.h"
 #include "kzq/platform/FBGetSelfInfoReq.h"
 #include "kzq/platform/FBLoginReq.h"
@@ -58,6 +59,7 @@ TEST(AbsentJava, EveryBridgeFallsBackSilently) {
         {kzq::FortumoPurchaseHelper::getInstance(), kzq::kEventTypeFortumoOnFinishPay},
         {kzq::BSharkPurchaseHelper::getInstance(), kzq::kEventTypeBSharkOnFinishPay},
         {kzq::BSharkPurchaseHelper::getInstance(), kzq::kEventTypeBSharkOnGetPayInfo},
+        {kzq::CMGCPurchaseHelper::getInstance(), kzq::kEventTypeCMGCBillingResult},
     };
     for (const auto& [front, type] : payments) front->addEventListener(type, &answers, note);
     EXPECT_THAT(testsupport::bridgesNotAtFallback(), IsEmpty());

@@ -197,13 +197,7 @@ TEST_F(BSharkShopTest, ARefusalSixHundredSecondsAfterTheSeriesIsNotSentAgain) {
 }
 
 TEST_F(BSharkShopTest, StrayAndMalformedResultsCreditNothingAndSaySo) {
-    struct Case {
-        const char* what;
-        std::function<void(BSharkShopTest&)> play;
-        size_t failures;
-        size_t errors;
-    };
-    const Case cases[] = {
+    const std::vector<BadAnswer<BSharkShopTest>> cases = {
         {"a payment's end with no series started", [](BSharkShopTest&) { paid("00", "O1"); }, 0, 1},
         {"a paid SMS without its order id",
          [](BSharkShopTest& t) {
@@ -236,18 +230,11 @@ TEST_F(BSharkShopTest, StrayAndMalformedResultsCreditNothingAndSaySo) {
          },
          0, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    expectNoCredit(cases, [this] {
         shop->reset();
-        journal.clear();
         requests.clear();
         openByHand();
-        engine::testing::LogCapture log;
-        c.play(*this);
-        EXPECT_EQ(count("failed"), c.failures);
-        EXPECT_EQ(count("verified"), 0u);
-        EXPECT_EQ(log.count("error:"), c.errors);
-    }
+    });
 }
 
 // --- against the reference game server and the Java stand-in ---

@@ -188,13 +188,7 @@ TEST_F(FortumoShopTest, AVerdictWorthNoCoinsIsAFailureNotASuccessOfNothing) {
 }
 
 TEST_F(FortumoShopTest, StrayFailedAndRefusedResultsCreditNothingAndSaySo) {
-    struct Case {
-        const char* what;
-        std::function<void(FortumoShopTest&)> play;
-        size_t failures;
-        size_t errors;
-    };
-    const Case cases[] = {
+    const std::vector<BadAnswer<FortumoShopTest>> cases = {
         {"a result with no payment started", [](FortumoShopTest&) { paid(0, 5, "2500"); }, 0, 1},
         {"a failed payment, then a late second result",
          [](FortumoShopTest& t) {
@@ -228,18 +222,11 @@ TEST_F(FortumoShopTest, StrayFailedAndRefusedResultsCreditNothingAndSaySo) {
          },
          0, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    expectNoCredit(cases, [this] {
         shop->reset();
-        journal.clear();
         requests.clear();
         openByHand();
-        engine::testing::LogCapture log;
-        c.play(*this);
-        EXPECT_EQ(count("failed"), c.failures);
-        EXPECT_EQ(count("verified"), 0u);
-        EXPECT_EQ(log.count("error:"), c.errors);
-    }
+    });
 }
 
 // --- against the reference game server and the Java stand-in ---

@@ -138,13 +138,7 @@ TEST_F(MyCardShopTest, TransactionIdsComeFromTheSystemNotFromTheSharedSeededSour
 }
 
 TEST_F(MyCardShopTest, StrayRepeatedAndRefusedAnswersCreditNothingAndSaySo) {
-    struct Case {
-        const char* what;
-        std::function<void(MyCardShopTest&)> play;
-        size_t failures;
-        size_t errors;
-    };
-    const Case cases[] = {
+    const std::vector<BadAnswer<MyCardShopTest>> cases = {
         {"a screen's end with no purchase started", [](MyCardShopTest&) { screenEnded(); }, 0, 1},
         {"a verdict on no open transaction",
          [](MyCardShopTest& t) {
@@ -169,17 +163,11 @@ TEST_F(MyCardShopTest, StrayRepeatedAndRefusedAnswersCreditNothingAndSaySo) {
          },
          0, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    expectNoCredit(cases, [this] {
         shop->reset();
-        journal.clear();
+        requests.clear();
         openByHand();
-        engine::testing::LogCapture log;
-        c.play(*this);
-        EXPECT_EQ(count("failed"), c.failures);
-        EXPECT_EQ(count("verified"), 0u);
-        EXPECT_EQ(log.count("error:"), c.errors);
-    }
+    });
 }
 
 // --- against the reference game server and the Java stand-in ---

@@ -15,6 +15,7 @@
 
 #include "bridges/JavaHost.h"
 #include "engine/testing/EngineTester.h"
+#include "engine/testing/LogCapture.h"
 #include "kzq/core/JsonStream.h"
 #include "kzq/platform/ShopMan.h"
 #include "support/refserver/ProviderDesk.h"
@@ -50,6 +51,31 @@ public:
     void advance(double seconds);
     // Journal lines that begin with prefix.
     size_t count(const std::string& prefix) const;
+
+    // A case of stray, repeated or malformed answers: what the test plays,
+    // the failure callbacks the player then sees and the "error:" lines.
+    template <class Test>
+    struct BadAnswer {
+        const char* what;
+        std::function<void(Test&)> play;
+        size_t failures;
+        size_t errors;
+    };
+    // Plays each case on a shop that fresh() has made new and opened; none
+    // may credit anything.
+    template <class Test>
+    void expectNoCredit(const std::vector<BadAnswer<Test>>& cases, const std::function<void()>& fresh) {
+        for (const BadAnswer<Test>& c : cases) {
+            SCOPED_TRACE(c.what);
+            journal.clear();
+            fresh();
+            engine::testing::LogCapture log;
+            c.play(static_cast<Test&>(*this));
+            EXPECT_EQ(count("failed"), c.failures);
+            EXPECT_EQ(count("verified"), 0u);
+            EXPECT_EQ(log.count("error:"), c.errors);
+        }
+    }
 
     // The game's callbacks as they ran: "start", "paid <product> <order>",
     // "verified <product> <order> <coins>" (coins at percent 100), "failed".

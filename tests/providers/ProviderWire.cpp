@@ -70,6 +70,7 @@ using S2CMOLCardVerify = S2CProviderVerify<kzq::MOLVerifyPurchaseRes, 4>;
 using S2CMyCardVerify = S2CProviderVerify<kzq::ShopVerifyPurchaseRes, 5>;
 using S2CFortumoVerify = S2CProviderVerify<kzq::FortumoVerifyPurchaseRes, 6>;
 using S2CBSharkVerify = S2CProviderVerify<kzq::BSharkVerifyPurchaseRes, 7>;
+using S2CCMGCVerify = S2CProviderVerify<kzq::ShopVerifyPurchaseRes, 8>;
 
 KZQ_REGISTER_PROTOCOL(S2CMOLWalletBegin, RefReplies::providerBeginType(3));
 KZQ_REGISTER_PROTOCOL(S2CMOLCardBegin, RefReplies::providerBeginType(4));
@@ -78,6 +79,7 @@ KZQ_REGISTER_PROTOCOL(S2CMOLCardVerify, RefReplies::providerVerifyType(4));
 KZQ_REGISTER_PROTOCOL(S2CMyCardVerify, RefReplies::providerVerifyType(5));
 KZQ_REGISTER_PROTOCOL(S2CFortumoVerify, RefReplies::providerVerifyType(6));
 KZQ_REGISTER_PROTOCOL(S2CBSharkVerify, RefReplies::providerVerifyType(7));
+KZQ_REGISTER_PROTOCOL(S2CCMGCVerify, RefReplies::providerVerifyType(8));
 KZQ_REGISTER_PROCESSOR(S2CBeginPurchaseProcessor, RefReplies::providerBeginType(3), RefReplies::providerBeginType(4));
 KZQ_REGISTER_PROCESSOR(ProviderVerifyProcessor, RefReplies::providerVerifyType(3), RefReplies::providerVerifyType(4),
                        RefReplies::providerVerifyType(5), RefReplies::providerVerifyType(6),

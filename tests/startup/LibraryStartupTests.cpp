@@ -305,6 +305,7 @@ TEST(ChannelApplyTest, TheChannelsPurchasePlatformsRegisterTheirShopsAndGooglePl
         KZQConfig config = everyService(1000);
         config.supportPurchasePlatforms = c.platforms;
         const int setUps = startuptest::javaCallCount("GoogleIAB.init");
+        const int billingSetUps = startuptest::javaCallCount("CMGCBilling.init");
         ASSERT_TRUE(KZQConfigMan::initKZQConfig(&config));
         std::vector<int> registered;
         kzq::ShopMan::getSupportedPurchasePlatforms(registered);
@@ -316,6 +317,9 @@ TEST(ChannelApplyTest, TheChannelsPurchasePlatformsRegisterTheirShopsAndGooglePl
         EXPECT_EQ(kzq::ShopMan::_activeShopMans.size(), c.googlePlayActive ? 1u : 0u);
         // The Google Play manager sets billing up from its init.
         EXPECT_EQ(startuptest::javaCallCount("GoogleIAB.init") - setUps, c.googlePlayActive ? 1 : 0);
+        // China Mobile's billing is set up as soon as its manager is registered.
+        const bool cmgc = c.platforms.count(8) != 0;
+        EXPECT_EQ(startuptest::javaCallCount("CMGCBilling.init") - billingSetUps, cmgc ? 1 : 0);
     }
     kzq::ShopMan::_supportedShopMans.clear();
     kzq::ShopMan::_activeShopMans.clear();

@@ -8,6 +8,7 @@
 #include "kzq/android/AppRaterBridge.h"
 #include "kzq/android/AppsFlyerBridge.h"
 #include "kzq/android/BSPayBridge.h"
+#include "kzq/android/CMGCBillingBridge.h"
 #include "kzq/android/ChartboostBridge.h"
 #include "kzq/android/FacebookAnalyticsBridge.h"
 #include "kzq/android/FacebookBridge.h"
@@ -159,6 +160,18 @@ std::vector<std::string> bridgesNotAtFallback() {
              kzq_android_bspay_getPayInfo();
              return true;
          }},
+        {"kzq_android_cmgc_billing_init",
+         [] {
+             kzq_android_cmgc_billing_init();
+             return true;
+         }},
+        {"kzq_android_cmgc_billing_doBilling",
+         [] {
+             kzq_android_cmgc_billing_doBilling(true, false, "001");
+             return true;
+         }},
+        {"kzq_android_cmgc_billing_getActivateFlag", [] { return !kzq_android_cmgc_billing_getActivateFlag("001"); }},
+        {"kzq_android_cmgc_billing_isMusicEnabled", [] { return !kzq_android_cmgc_billing_isMusicEnabled(); }},
         {"kzq_android_apprater_ (each)",
          [] {
              kzq_android_apprater_init(3, 5, 0.5f, 0.5f, false);

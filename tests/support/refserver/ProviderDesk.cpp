@@ -9,12 +9,6 @@
 namespace testsupport {
 namespace {
 
-constexpr int kMOLWallet = 3;
-constexpr int kMOLCard = 4;
-constexpr int kMyCard = 5;
-constexpr int kFortumo = 6;
-constexpr int kBShark = 7;
-constexpr int kCMGC = 8;
 constexpr size_t kMyCardTxIdLength = 16;
 
 Json::Value baseProduct(const std::string& productId, uint32_t quantity, const std::string& price,
@@ -121,12 +115,12 @@ const std::string ProviderDesk::kPrefix = "kzq.quorvane.ref.";
 
 Json::Value ProviderDesk::shopConfig(int platform) {
     switch (platform) {
-        case kMOLWallet: return molWallet();
-        case kMOLCard: return molCard();
-        case kMyCard: return myCard();
-        case kFortumo: return fortumo();
-        case kBShark: return bshark();
-        case kCMGC: return cmgc();
+        case RefReplies::kMOLPointsWalletPlatform: return molWallet();
+        case RefReplies::kMOLPointsCardPlatform: return molCard();
+        case RefReplies::kMyCardPlatform: return myCard();
+        case RefReplies::kFortumoPlatform: return fortumo();
+        case RefReplies::kBSharkPlatform: return bshark();
+        case RefReplies::kCMGCPlatform: return cmgc();
         default: return Json::Value();
     }
 }
@@ -175,15 +169,16 @@ Json::Value ProviderDesk::verify(int platform, const Json::Value& request) {
     const bool known = !product(platform, request["productId"].asString()).isNull();
     const bool paid = known && takePayment(platform, request, amount);
     Json::Value reply = RefReplies::providerVerdict(request, paid ? 0 : RefReplies::kUnknownPayment);
-    if (paid && (platform == kMOLWallet || platform == kMOLCard)) reply["amount"] = Json::Int64(amount);
+    if (paid && (platform == RefReplies::kMOLPointsWalletPlatform || platform == RefReplies::kMOLPointsCardPlatform))
+        reply["amount"] = Json::Int64(amount);
     return reply;
 }
 
 bool ProviderDesk::takePayment(int platform, const Json::Value& request, int64_t& amount) {
     std::vector<std::string> payments;
     switch (platform) {
-        case kMOLWallet:
-        case kMOLCard: {
+        case RefReplies::kMOLPointsWalletPlatform:
+        case RefReplies::kMOLPointsCardPlatform: {
             const std::string paymentId = request["paymentId"].asString();
             std::lock_guard<std::mutex> lock(mutex_);
             const auto it = begun_.find(paymentId);
@@ -197,19 +192,19 @@ bool ProviderDesk::takePayment(int platform, const Json::Value& request, int64_t
             amount = paid.isString() ? std::strtoll(paid.asCString(), nullptr, 10) : paid.asInt64();
             return true;
         }
-        case kMyCard:
+        case RefReplies::kMyCardPlatform:
             if (!isTxId(request["cpTxId"].asString())) return false;
             payments.push_back(request["cpTxId"].asString());
             break;
-        case kFortumo:
+        case RefReplies::kFortumoPlatform:
             if (request["paymentCode"].asString().empty()) return false;
             payments.push_back(request["messageId"].asString());
             break;
-        case kBShark:
+        case RefReplies::kBSharkPlatform:
             for (const Json::Value& orderId : request["orderIds"]) payments.push_back(orderId.asString());
             if (payments.empty()) return false;
             break;
-        case kCMGC: return true;
+        case RefReplies::kCMGCPlatform: return true;
         default: return false;
     }
     std::lock_guard<std::mutex> lock(mutex_);

@@ -4,17 +4,6 @@
 
 namespace testsupport {
 
-namespace {
-
-constexpr int kAppStorePlatform = 1;
-constexpr int kGooglePlayPlatform = 2;
-constexpr int kMOLPointsWalletPlatform = 3;
-constexpr int kMOLPointsCardPlatform = 4;
-constexpr int kFortumoPlatform = 6;
-constexpr int kBSharkPlatform = 7;
-
-}  // namespace
-
 Json::Value RefReplies::error(int code) {
     Json::Value reply;
     reply["type"] = kError;

@@ -22,6 +22,15 @@ public:
     static constexpr int kGooglePlayShopConfig = 8;
     static constexpr int kAdLocationConfig = 9;
     static constexpr int kAdLogicConfig = 12;
+    // Purchase platform ids.
+    static constexpr int kAppStorePlatform = 1;
+    static constexpr int kGooglePlayPlatform = 2;
+    static constexpr int kMOLPointsWalletPlatform = 3;
+    static constexpr int kMOLPointsCardPlatform = 4;
+    static constexpr int kMyCardPlatform = 5;
+    static constexpr int kFortumoPlatform = 6;
+    static constexpr int kBSharkPlatform = 7;
+    static constexpr int kCMGCPlatform = 8;
     // Request type ids.
     static constexpr int kGetServerList = 1;
     static constexpr int kGetServerInfo = 2;
