@@ -94,7 +94,7 @@ void SymbolGroupTable::buildBuckets() {
 bool SymbolGroupTable::fill(kzq::Random::WordLease& words, int* grid, int rows, int reels,
                             const SymbolExclusion& excluded, SpinWindowFacts* facts) const {
     const int totalRows = 2 * rows;
-    if (!masked_ || reels > kMaskReels) {
+    if (!masked_ || reels > kMaskReels || rows * reels > 64) {
         for (int row = 0; row < rows; ++row) {
             for (int reel = 0; reel < reels; ++reel) {
                 if (grid[row * reels + reel] != 0) continue;
@@ -131,10 +131,14 @@ bool SymbolGroupTable::fill(kzq::Random::WordLease& words, int* grid, int rows, 
     uint64_t scanned = 0;
     unsigned seen = 0;
     bool complete = true;
+    // Window cells the upper part of a tall symbol below took: kept here, not
+    // read back from the grid just cleared (a load of a recent wider store waits).
+    uint64_t covered = 0;
     int* cell = grid;
+    int index = 0;
     for (int row = 0; row < rows; ++row) {
-        for (int reel = 0; reel < reels; ++reel, ++cell) {
-            if (*cell != 0) continue;
+        for (int reel = 0; reel < reels; ++reel, ++cell, ++index) {
+            if (((covered >> index) & 1U) != 0) continue;
             if (next == end) {
                 words.take(static_cast<int>(next - first));
                 first = next = words.block(available);
@@ -170,13 +174,14 @@ bool SymbolGroupTable::fill(kzq::Random::WordLease& words, int* grid, int rows, 
             const int height = heights[chosen];
             if (noting) {
                 rowSets[offsets[chosen] + reel] |= static_cast<uint16_t>(1U << row);
-                scanned |= static_cast<uint64_t>(flags[chosen] & SpinWindowFacts::kScannedKind) << (row * reels + reel);
+                scanned |= static_cast<uint64_t>(flags[chosen] & SpinWindowFacts::kScannedKind) << index;
                 seen |= flags[chosen];
             }
             if (height > 1) {
                 const int top = std::min(row + height, totalRows);
                 for (int above = row + 1; above < top; ++above) {
                     grid[above * reels + reel] = -symbol;
+                    if (above < rows) covered |= uint64_t{1} << (above * reels + reel);
                     if (noting && above < rows) {  // the upper part reads as the symbol
                         rowSets[offsets[chosen] + reel] |= static_cast<uint16_t>(1U << above);
                         scanned |= static_cast<uint64_t>(flags[chosen] & SpinWindowFacts::kScannedKind)
@@ -354,6 +359,7 @@ void SlotSpinTables::buildWindowTables(int rows) {
         for (size_t length = 1; length < lengths; ++length) {
             if (runPays_[slot * lengths + length] > 0) payingLengths_[slot] |= 1U << length;
         }
+        if (payingLengths_[slot] != 0) payingSlots_ |= uint64_t{1} << slot;
     }
 }
 

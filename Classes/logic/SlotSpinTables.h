@@ -277,9 +277,19 @@ public:
         int32_t multipliers[64];
         const uint64_t* linesThrough = linesThrough_.data();
         const size_t subsets = size_t{1} << rows_;
-        for (size_t slot = 0; slot < static_cast<size_t>(wildSlot_); ++slot) {
+        // A run starts on reel 0 with its symbol or a wild: without a wild
+        // there, only the symbols reel 0 shows can have one.
+        uint64_t candidates = payingSlots_;
+        if (wildRows[0] == 0) {
+            uint64_t onFirstReel = 0;
+            for (size_t slot = 0; slot < static_cast<size_t>(wildSlot_); ++slot) {
+                onFirstReel |= static_cast<uint64_t>(facts.rowSets[slot * reels] != 0) << slot;
+            }
+            candidates &= onFirstReel;
+        }
+        for (; candidates != 0; candidates &= candidates - 1) {
+            const auto slot = static_cast<size_t>(__builtin_ctzll(candidates));
             const uint32_t paying = payingLengths_[slot];
-            if (paying == 0) continue;
             const uint16_t* rows = facts.rowSets + slot * reels;
             // reach[k]: lines whose first k cells are the symbol or a wild;
             // shown[k]: lines that show the symbol itself in their first k.
@@ -397,4 +407,5 @@ private:
     CellKind kinds_[kSmallIds + kOrdinaryPlaces] = {};
     std::vector<uint64_t> linesThrough_;
     std::vector<uint32_t> payingLengths_;
+    uint64_t payingSlots_ = 0;  // bit s: ordinary slot s pays at some run length
 };
