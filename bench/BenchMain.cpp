@@ -60,11 +60,12 @@ void printRatios(const RatioReporter& r) {
         const char* spin;
         const char* reference;
         const char* game;
+        const char* fill;
         const char* name;
     } layouts[] = {
-        {"BM_Spin3x5Lines25", "BM_ReferenceSpin3x5Lines25", "BM_GameSpin3x5Lines25", "3 x 5, 25 lines"},
-        {"BM_Spin4x5Lines50", "BM_ReferenceSpin4x5Lines50", "BM_GameSpin4x5Lines50", "4 x 5, 50 lines"},
-        {"BM_Spin3x3Lines10", "BM_ReferenceSpin3x3Lines10", "BM_GameSpin3x3Lines10", "3 x 3, 10 lines"},
+        {"BM_Spin3x5Lines25", "BM_ReferenceSpin3x5Lines25", "BM_GameSpin3x5Lines25", "BM_Fill3x5", "3 x 5, 25 lines"},
+        {"BM_Spin4x5Lines50", "BM_ReferenceSpin4x5Lines50", "BM_GameSpin4x5Lines50", "BM_Fill4x5", "4 x 5, 50 lines"},
+        {"BM_Spin3x3Lines10", "BM_ReferenceSpin3x3Lines10", "BM_GameSpin3x3Lines10", "BM_Fill3x3", "3 x 3, 10 lines"},
     };
     for (const Layout& layout : layouts) {
         const Measured* spin = r.find(layout.spin);
@@ -72,6 +73,7 @@ void printRatios(const RatioReporter& r) {
         printRatio("spin / reference evaluator", "<= 1", spin, r.find(layout.reference));
         printRatio("spin / the random words it draws", "<= 2", spin, word, r.counter(layout.spin, "draws"));
         printRatio("settled spin (LogicMan::startSpin) / spin", "<= 1.3", r.find(layout.game), spin);
+        printRatio("window fill alone (genSymbols) / spin", "-", r.find(layout.fill), spin);
         const double allocs = r.counter(layout.spin, "allocs");
         if (allocs >= 0.0) std::printf("  %-44s %6.2f  (goal 0)\n", "allocations per spin", allocs);
         const double gameAllocs = r.counter(layout.game, "allocs");

@@ -45,6 +45,22 @@ void spinMachine(benchmark::State& state, int machineId) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// The window alone, drawn by the fixed rules (SlotConfig::genSymbols): the
+// part of a spin that its draws decide.
+void fillMachine(benchmark::State& state, int machineId) {
+    LogicMan::getInstance()->initDefaultConfigs();
+    testsupport::resetSpinPlayer();
+    kzq::Random::seed(1);
+    const SlotConfig* slot = ConfigMan::getInstance()->getSlotConfig(machineId);
+    std::vector<int> grid;
+    const std::set<int> excluded;
+    for (auto _ : state) {
+        slot->genSymbols(0, grid, excluded);
+        benchmark::DoNotOptimize(grid.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void BM_Spin3x5Lines25(benchmark::State& state) { spinMachine(state, 1); }
 void BM_Spin4x5Lines50(benchmark::State& state) { spinMachine(state, 2); }
 void BM_Spin3x3Lines10(benchmark::State& state) { spinMachine(state, 3); }
@@ -60,9 +76,16 @@ void BM_RandomRawWord(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+void BM_Fill3x5(benchmark::State& state) { fillMachine(state, 1); }
+void BM_Fill4x5(benchmark::State& state) { fillMachine(state, 2); }
+void BM_Fill3x3(benchmark::State& state) { fillMachine(state, 3); }
+
 BENCHMARK(BM_Spin3x5Lines25);
 BENCHMARK(BM_Spin4x5Lines50);
 BENCHMARK(BM_Spin3x3Lines10);
+BENCHMARK(BM_Fill3x5);
+BENCHMARK(BM_Fill4x5);
+BENCHMARK(BM_Fill3x3);
 BENCHMARK(BM_RandomWord);
 BENCHMARK(BM_RandomRawWord);
 // Four threads drawing from the shared generator at once.

@@ -251,17 +251,25 @@ void keepAtMostOne(const SpinContext& spin, std::vector<int>& grid) {
     if (pieces >= 2) keepOneOf(spin, grid, &isJigsawSymbol);
 }
 
-void fillWindow(const SpinContext& spin, std::vector<int>& grid, const SymbolExclusion& excluded) {
+// Fills a fresh window; with facts, notes its cells in them and returns
+// whether they hold the whole window.
+bool fillWindow(const SpinContext& spin, std::vector<int>& grid, const SymbolExclusion& excluded,
+                SpinWindowFacts* facts = nullptr) {
     const int rows = spin.slot.rows;
     const int reels = spin.slot.reels;
     grid.assign(static_cast<size_t>(std::max(0, 2 * rows * reels)), 0);
-    if (spin.group == nullptr || rows <= 0 || reels <= 0) return;  // nothing to draw from (logged)
-    spin.group->fill(spin.words, grid.data(), rows, reels, excluded);
-    keepAtMostOne(spin, grid);
+    if (spin.group == nullptr || rows <= 0 || reels <= 0) return false;  // nothing to draw from (logged)
+    if (facts != nullptr) spin.tables.startFacts(*facts);
+    bool noted = spin.group->fill(spin.words, grid.data(), rows, reels, excluded, facts);
+    if (spin.group->drawsLettersOrPieces()) {
+        keepAtMostOne(spin, grid);
+        noted = false;
+    }
+    return noted;
 }
 
 void plantSymbols(const SlotConfig& slot, const SlotSpinTables& tables, Random::WordLease& words,
-                  std::vector<int>& grid, int symbolId, int count) {
+                  std::vector<int>& grid, int symbolId, int count, SpinWindowFacts* facts = nullptr) {
     const int cells = slot.rows * slot.reels;
     if (cells <= 0 || count <= 0) return;
     if (!tables.has(symbolId)) {
@@ -270,21 +278,28 @@ void plantSymbols(const SlotConfig& slot, const SlotSpinTables& tables, Random::
     }
     const int height = tables.height(symbolId);
     const int last = cells - 1;
+    // The cells this call planted; a single copy needs none.
     std::vector<uint8_t>& used = spinScratch().used;
-    used.assign(static_cast<size_t>(cells), 0);
+    if (count > 1) used.assign(static_cast<size_t>(cells), 0);
     for (int copy = 0; copy < count; ++copy) {
         int cell = static_cast<int>(words.uniform(static_cast<uint32_t>(last)));
         bool found = false;
         for (int examined = 0; examined < cells; ++examined) {
             const int value = grid[static_cast<size_t>(cell)];
-            if (used[static_cast<size_t>(cell)] == 0 && value >= 0 && tables.height(value) == height) {
+            if ((copy == 0 || used[static_cast<size_t>(cell)] == 0) && value >= 0 && tables.height(value) == height) {
                 found = true;
                 break;
             }
             cell = cell == last ? 0 : cell + 1;
         }
         if (!found) return;  // the window has no room: plant nothing more
-        used[static_cast<size_t>(cell)] = 1;
+        if (count > 1) used[static_cast<size_t>(cell)] = 1;
+        if (facts != nullptr) {
+            // The window cells the symbol takes, as they change.
+            for (int at = cell, part = 0; part < height && at < cells; ++part, at += slot.reels) {
+                tables.noteCell(*facts, at, grid[static_cast<size_t>(at)], part == 0 ? symbolId : -symbolId);
+            }
+        }
         placeSymbol(grid, slot.reels, 2 * slot.rows, cell / slot.reels, cell % slot.reels, symbolId, height);
     }
 }
@@ -410,27 +425,27 @@ int chooseJackpotLetter(const SlotConfig& slot, Random::WordLease& words) {
 }
 
 void plantSpecialSymbol(const SlotConfig& slot, const SlotSpinTables& tables, Random::WordLease& words,
-                        std::vector<int>& grid, const std::set<int>& excluded) {
+                        std::vector<int>& grid, const std::set<int>& excluded, SpinWindowFacts* facts) {
     const ConfigMan* config = ConfigMan::getInstance();
     if (!isExcluded(excluded, kSymbolFlame) && chanceMet(words, config->flameSymbolProb)) {
-        plantSymbols(slot, tables, words, grid, kSymbolFlame, 1);
+        plantSymbols(slot, tables, words, grid, kSymbolFlame, 1, facts);
         return;
     }
     if (!isExcluded(excluded, kSymbolJackpot1) && chanceMet(words, config->jackpotSymbolProb)) {
-        plantSymbols(slot, tables, words, grid, chooseJackpotLetter(slot, words), 1);
+        plantSymbols(slot, tables, words, grid, chooseJackpotLetter(slot, words), 1, facts);
         return;
     }
     if (!isExcluded(excluded, kSymbolJigsaw)) {
         if (config->jigsawRequiredSpins <= 0) {
             engine::log("error:SlotConfig::spin, jigsawRequiredSpins %d is below 1", config->jigsawRequiredSpins);
         } else if (chanceMet(words, 12000 / config->jigsawRequiredSpins)) {
-            plantSymbols(slot, tables, words, grid, kSymbolJigsaw, 1);
+            plantSymbols(slot, tables, words, grid, kSymbolJigsaw, 1, facts);
             return;
         }
     }
     if (!isExcluded(excluded, kSymbolExp)) {
         const int count = static_cast<int>(Random::i32RandomUniformSelect(config->expSymbolProbs));
-        if (count > 0) plantSymbols(slot, tables, words, grid, kSymbolExp, count);
+        if (count > 0) plantSymbols(slot, tables, words, grid, kSymbolExp, count, facts);
     }
 }
 
@@ -466,8 +481,12 @@ void SlotConfig::spin(int group, int lineCount, std::vector<int>& reelSymbols, i
     Random::WordLease words;
     const SlotSpinTables& tables = spinTables();
     const SpinContext spin{*this, tables, tables.group(group), words};
-    fillWindow(spin, reelSymbols, spin.exclusion(excluded));
-    plantSpecialSymbol(*this, tables, words, reelSymbols, excluded);
+    // The window's facts are noted as it is drawn and planted, where the
+    // machine's tables allow.
+    SlotSpinTables::WindowFacts facts;
+    const bool examined = tables.examinesWindow();
+    const bool noted = fillWindow(spin, reelSymbols, spin.exclusion(excluded), examined ? &facts : nullptr);
+    plantSpecialSymbol(*this, tables, words, reelSymbols, excluded, noted ? &facts : nullptr);
 
     // The cell lists take the whole window once, so later spins never grow them.
     const size_t windowCells = static_cast<size_t>(std::max(0, rows * reels));
@@ -489,10 +508,12 @@ void SlotConfig::spin(int group, int lineCount, std::vector<int>& reelSymbols, i
 
     // Scan the window; the scatters go straight to their output, which keeps
     // them only when free spins are won.
-    SlotSpinTables::WindowFacts facts;
-    const bool examined = tables.examinesWindow();
     if (examined) {
-        tables.examineWindow(reelSymbols.data(), facts);
+        if (noted) {
+            tables.finishFacts(facts);
+        } else {
+            tables.examineWindow(reelSymbols.data(), facts);
+        }
         for (uint64_t cells = facts.scanned; cells != 0; cells &= cells - 1) {
             const int index = __builtin_ctzll(cells);
             noteScanned(std::abs(reelSymbols[static_cast<size_t>(index)]), GridCell(index / reels, index % reels),

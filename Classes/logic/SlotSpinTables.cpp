@@ -27,6 +27,7 @@ SymbolGroupTable::SymbolGroupTable(const SlotConfig& slot, int group, const std:
         const bool known = symbol != slot.symbols.end() && symbol->first == id;
         if (!known) engine::log("error:SlotConfig::genSymbol, machine %d has no symbol %d", slot.id, id);
         ids_.push_back(id);
+        drawsLettersOrPieces_ = drawsLettersOrPieces_ || (id >= 1 && id <= 5) || id == kSymbolJigsaw;
         weights_.push_back(weight);
         known_.push_back(known ? 1 : 0);
         heights_.push_back(known ? std::max(1, symbol->second.height) : 1);
@@ -90,8 +91,8 @@ void SymbolGroupTable::buildBuckets() {
     }
 }
 
-void SymbolGroupTable::fill(kzq::Random::WordLease& words, int* grid, int rows, int reels,
-                            const SymbolExclusion& excluded) const {
+bool SymbolGroupTable::fill(kzq::Random::WordLease& words, int* grid, int rows, int reels,
+                            const SymbolExclusion& excluded, SpinWindowFacts* facts) const {
     const int totalRows = 2 * rows;
     if (!masked_ || reels > kMaskReels) {
         for (int row = 0; row < rows; ++row) {
@@ -104,7 +105,7 @@ void SymbolGroupTable::fill(kzq::Random::WordLease& words, int* grid, int rows, 
                 }
             }
         }
-        return;
+        return false;
     }
     // What each reel accepts stays the same over the window.
     uint64_t accept[kMaskReels];
@@ -122,6 +123,14 @@ void SymbolGroupTable::fill(kzq::Random::WordLease& words, int* grid, int rows, 
     const int32_t* ids = ids_.data();
     const int32_t* heights = heights_.data();
     const auto count = static_cast<uint32_t>(ids_.size());
+    // Each drawn cell noted in the facts: its row in its symbol's row set.
+    const bool noting = facts != nullptr && kindOffsets_.size() == ids_.size();
+    uint16_t* rowSets = noting ? facts->rowSets : nullptr;
+    const uint16_t* offsets = kindOffsets_.data();
+    const uint8_t* flags = kindFlags_.data();
+    uint64_t scanned = 0;
+    unsigned seen = 0;
+    bool complete = true;
     int* cell = grid;
     for (int row = 0; row < rows; ++row) {
         for (int reel = 0; reel < reels; ++reel, ++cell) {
@@ -149,7 +158,8 @@ void SymbolGroupTable::fill(kzq::Random::WordLease& words, int* grid, int rows, 
                     const uint64_t fromStart = accept[reel] >> start;
                     if (accept[reel] == 0) {
                         noneAcceptable(reel);
-                        continue;  // the cell keeps 0
+                        complete = false;  // the cell keeps 0, which the facts do not note
+                        continue;
                     }
                     chosen = fromStart != 0 ? start + static_cast<size_t>(__builtin_ctzll(fromStart))
                                             : static_cast<size_t>(__builtin_ctzll(accept[reel]));
@@ -158,13 +168,30 @@ void SymbolGroupTable::fill(kzq::Random::WordLease& words, int* grid, int rows, 
             const int symbol = ids[chosen];
             *cell = symbol;
             const int height = heights[chosen];
+            if (noting) {
+                rowSets[offsets[chosen] + reel] |= static_cast<uint16_t>(1U << row);
+                scanned |= static_cast<uint64_t>(flags[chosen] & SpinWindowFacts::kScannedKind) << (row * reels + reel);
+                seen |= flags[chosen];
+            }
             if (height > 1) {
                 const int top = std::min(row + height, totalRows);
-                for (int above = row + 1; above < top; ++above) grid[above * reels + reel] = -symbol;
+                for (int above = row + 1; above < top; ++above) {
+                    grid[above * reels + reel] = -symbol;
+                    if (noting && above < rows) {  // the upper part reads as the symbol
+                        rowSets[offsets[chosen] + reel] |= static_cast<uint16_t>(1U << above);
+                        scanned |= static_cast<uint64_t>(flags[chosen] & SpinWindowFacts::kScannedKind)
+                                   << (above * reels + reel);
+                    }
+                }
             }
         }
     }
     words.take(static_cast<int>(next - first));
+    if (noting) {
+        facts->scanned |= scanned;
+        facts->unknown = facts->unknown || (seen & SpinWindowFacts::kUnknownKind) != 0;
+    }
+    return noting && complete;
 }
 
 SymbolExclusion SymbolGroupTable::exclusion(const std::set<int>& excluded) const {
@@ -274,19 +301,20 @@ SlotSpinTables::SlotSpinTables(const SlotConfig& slot) : reels_(std::max(0, slot
 }
 
 SlotSpinTables::CellKind SlotSpinTables::kindOfMask(uint64_t mask, int id, int wildSlot) {
-    const auto none = static_cast<uint8_t>(wildSlot + 1);
+    const auto none = static_cast<uint8_t>(wildSlot + 2);
     if ((mask & kUnknownMask) != 0) return CellKind{none, kUnknownKind};
     if ((mask >> kWildBit) != 0) return CellKind{static_cast<uint8_t>(wildSlot), 0};
     if (mask != 0) return CellKind{static_cast<uint8_t>(__builtin_ctzll(mask)), 0};
+    if (id == kSymbolBonus) return CellKind{static_cast<uint8_t>(wildSlot + 1), kBonusKind};
     const bool scanned = (id >= 1 && id <= 8) || id == kSymbolScatter;
-    return CellKind{none, static_cast<uint8_t>((scanned ? kScannedKind : 0) | (id == kSymbolBonus ? kBonusKind : 0))};
+    return CellKind{none, static_cast<uint8_t>(scanned ? kScannedKind : 0)};
 }
 
 void SlotSpinTables::buildWindowTables(int rows) {
     rows_ = rows;
     const int cells = rows * reels_;
     examinesWindow_ = masksLines_ && rows >= 1 && rows <= 8 && reels_ <= kMaxExaminedReels && cells <= 64 &&
-                      lineCount() <= 64 && runPays_.size() / static_cast<size_t>(reels_ + 1) + 1 <= kMaxSlots;
+                      lineCount() <= 64 && runPays_.size() / static_cast<size_t>(reels_ + 1) + 2 <= kMaxSlots;
     for (int line = 0; examinesWindow_ && line < lineCount(); ++line) {
         if (!lineUsable(line)) continue;
         for (int reel = 0; reel < reels_; ++reel) examinesWindow_ = examinesWindow_ && lineCells(line)[reel] < cells;
@@ -309,6 +337,17 @@ void SlotSpinTables::buildWindowTables(int rows) {
             }
         }
     }
+    // Each group's entries, as the fill notes them.
+    for (SymbolGroupTable& group : groups_) {
+        std::vector<uint16_t> offsets;
+        std::vector<uint8_t> flags;
+        for (int32_t id : group.ids()) {
+            const CellKind kind = cellKind(id);
+            offsets.push_back(static_cast<uint16_t>(kind.slot * reels_));
+            flags.push_back(kind.flags);
+        }
+        group.setWindowKinds(std::move(offsets), std::move(flags));
+    }
     const size_t lengths = static_cast<size_t>(reels_) + 1;
     payingLengths_.assign(static_cast<size_t>(wildSlot_), 0);
     for (size_t slot = 0; slot < payingLengths_.size(); ++slot) {
@@ -318,32 +357,52 @@ void SlotSpinTables::buildWindowTables(int rows) {
     }
 }
 
+void SlotSpinTables::startFacts(WindowFacts& facts) const {
+    std::memset(facts.rowSets, 0, rowSetBytes());
+    facts.scanned = 0;
+    facts.bonusReels = 0;
+    facts.unknown = false;
+}
+
 void SlotSpinTables::examineWindow(const int* grid, WindowFacts& facts) const {
     const int reels = reels_;
-    std::memset(facts.rowSets, 0, static_cast<size_t>(wildSlot_ + 2) * static_cast<size_t>(reels));
+    std::memset(facts.rowSets, 0, rowSetBytes());
     uint64_t scanned = 0;
-    uint64_t bonusReels = 0;
     unsigned seen = 0;
     int index = 0;
     for (int row = 0; row < rows_; ++row) {
-        const auto rowBit = static_cast<uint8_t>(1U << row);
+        const auto rowBit = static_cast<uint16_t>(1U << row);
         for (int reel = 0; reel < reels; ++reel, ++index) {
-            const int value = grid[index];
-            const uint32_t id = value < 0 ? 0U - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
-            const uint32_t place = id < kSmallIds ? id : id - static_cast<uint32_t>(kSymbolOrdinaryFirst - kSmallIds);
-            const CellKind kind = place < static_cast<uint32_t>(kSmallIds + kOrdinaryPlaces)
-                                      ? kinds_[place]
-                                      : kindOfMask(otherLineMask(id), static_cast<int>(id), wildSlot_);
+            const CellKind kind = cellKind(grid[index]);
             facts.rowSets[static_cast<size_t>(kind.slot) * static_cast<size_t>(reels) + static_cast<size_t>(reel)] |=
                 rowBit;
             scanned |= static_cast<uint64_t>(kind.flags & kScannedKind) << index;
-            bonusReels |= static_cast<uint64_t>((kind.flags >> 1) & 1U) << reel;
             seen |= kind.flags;
         }
     }
     facts.scanned = scanned;
-    facts.bonusReels = bonusReels;
     facts.unknown = (seen & kUnknownKind) != 0;
+    finishFacts(facts);
+}
+
+void SlotSpinTables::noteCell(WindowFacts& facts, int index, int oldValue, int newValue) const {
+    const size_t reel = static_cast<size_t>(index % reels_);
+    const auto rowBit = static_cast<uint16_t>(1U << (index / reels_));
+    const CellKind before = cellKind(oldValue);
+    const CellKind after = cellKind(newValue);
+    facts.rowSets[static_cast<size_t>(before.slot) * static_cast<size_t>(reels_) + reel] &=
+        static_cast<uint16_t>(~rowBit);
+    facts.rowSets[static_cast<size_t>(after.slot) * static_cast<size_t>(reels_) + reel] |= rowBit;
+    const uint64_t bit = uint64_t{1} << index;
+    facts.scanned = (after.flags & kScannedKind) != 0 ? facts.scanned | bit : facts.scanned & ~bit;
+    facts.unknown = facts.unknown || (after.flags & kUnknownKind) != 0;
+}
+
+void SlotSpinTables::finishFacts(WindowFacts& facts) const {
+    const uint16_t* bonusRows = facts.rowSets + static_cast<size_t>(wildSlot_ + 1) * static_cast<size_t>(reels_);
+    uint64_t bonusReels = 0;
+    for (int reel = 0; reel < reels_; ++reel) bonusReels |= static_cast<uint64_t>(bonusRows[reel] != 0) << reel;
+    facts.bonusReels = bonusReels;
 }
 
 void SlotSpinTables::buildLineMasks(const SlotConfig& slot) {

@@ -24,12 +24,32 @@ struct SymbolExclusion {
     const std::set<int>* ids = nullptr;
 };
 
+// What a spin reads of its window, gathered while it is drawn (or in one
+// pass): see SlotSpinTables::examineWindow.
+struct SpinWindowFacts {
+    static constexpr int kMaxSlots = 64;  // ordinary symbols, the wild, the bonus, the rest
+    static constexpr int kMaxReels = 16;
+    // What a cell's kind notes besides its slot.
+    static constexpr uint8_t kScannedKind = 1;
+    static constexpr uint8_t kBonusKind = 2;
+    static constexpr uint8_t kUnknownKind = 4;
+    uint64_t scanned;     // bit i: cell i holds a symbol the scan reports (1 to 8, 11)
+    uint64_t bonusReels;  // bit c: reel c shows a bonus symbol (set by finishFacts)
+    bool unknown;         // a cell holds an id the masks do not know
+    // By slot (ordinary symbols in mask-bit order, then the wild, the bonus
+    // symbol and every other special) and reel: the rows that show it.
+    uint16_t rowSets[kMaxSlots * kMaxReels];  // not a character type: its stores alias nothing else
+};
+
 // One probability group's weight table in ascending id order.
 class SymbolGroupTable {
 public:
     SymbolGroupTable(const SlotConfig& slot, int group, const std::map<int32_t, uint32_t>& weights);
 
     bool empty() const { return ids_.empty(); }
+    // The table holds a jackpot letter or a jigsaw piece (1 to 5, 7), so a
+    // fresh window may show two of them.
+    bool drawsLettersOrPieces() const { return drawsLettersOrPieces_; }
     // The exclusion of a set of ids for this table.
     SymbolExclusion exclusion(const std::set<int>& excluded) const;
     // One symbol for the reel: the weights (or a uniform draw) pick the start,
@@ -70,8 +90,18 @@ public:
     }
     // Fills the free cells of a fresh window (zeros; a cell holding the upper
     // part of a tall symbol below is not free) in scan order, each by draw with
-    // no height limit, and writes the upper parts of tall symbols.
-    void fill(kzq::Random::WordLease& words, int* grid, int rows, int reels, const SymbolExclusion& excluded) const;
+    // no height limit, and writes the upper parts of tall symbols. With facts
+    // (started by SlotSpinTables::startFacts) and the entries' kinds known, it
+    // notes each window cell in them and returns true.
+    bool fill(kzq::Random::WordLease& words, int* grid, int rows, int reels, const SymbolExclusion& excluded,
+              SpinWindowFacts* facts) const;
+    // The entries' kinds for the window's facts: by entry, its slot's offset
+    // (slot x reels) in the facts' row sets and its kind flags.
+    void setWindowKinds(std::vector<uint16_t> offsets, std::vector<uint8_t> flags) {
+        kindOffsets_ = std::move(offsets);
+        kindFlags_ = std::move(flags);
+    }
+    const std::vector<int32_t>& ids() const { return ids_; }
 
     // The engine's fixed redraw sets.
     SymbolExclusion letterAndPieceRedraw;
@@ -131,6 +161,9 @@ private:
     std::vector<uint32_t> running_;
     uint32_t total_ = 0;
     bool wrapped_ = false;  // the sum overflowed: the plain walk decides
+    bool drawsLettersOrPieces_ = false;
+    std::vector<uint16_t> kindOffsets_;
+    std::vector<uint8_t> kindFlags_;
     // For tables of at most 64 entries whose sum fits: by entry, the first word
     // that reaches it (2^32 when none does), and the buckets of words.
     bool bucketed_ = false;
@@ -215,17 +248,17 @@ public:
     // reels whose lines (at most 64) stay in the window and whose ordinary
     // symbols fit the masks.
     bool examinesWindow() const { return examinesWindow_; }
-    static constexpr int kMaxSlots = 64;  // ordinary symbols, the wild, the specials
-    static constexpr int kMaxExaminedReels = 16;
-    struct WindowFacts {
-        uint64_t scanned;     // bit i: cell i holds a symbol the scan reports (1 to 8, 11)
-        uint64_t bonusReels;  // bit c: reel c shows a bonus symbol
-        bool unknown;         // a cell holds an id the masks do not know
-        // By slot (ordinary symbols in mask-bit order, then the wild, then
-        // the specials) and reel: the rows that show it.
-        uint8_t rowSets[kMaxSlots * kMaxExaminedReels];
-    };
+    using WindowFacts = SpinWindowFacts;
+    static constexpr int kMaxSlots = SpinWindowFacts::kMaxSlots;
+    static constexpr int kMaxExaminedReels = SpinWindowFacts::kMaxReels;
+    // Facts of the window in one pass over it (finished).
     void examineWindow(const int* grid, WindowFacts& facts) const;
+    // Empty facts, for a fill to note its cells in.
+    void startFacts(WindowFacts& facts) const;
+    // A window cell's value changed from oldValue to newValue.
+    void noteCell(WindowFacts& facts, int index, int oldValue, int newValue) const;
+    // Sets what is derived from the row sets (the bonus reels).
+    void finishFacts(WindowFacts& facts) const;
     // The wild's table pays at some count (the window's line wins then need
     // the wilds of each run: maskedLineMultiplier).
     bool wildPays() const { return wildPaysAny_; }
@@ -238,7 +271,7 @@ public:
     void slicedLineWins(const WindowFacts& facts, int lineCount, Win&& win) const {
         const uint64_t played = lineCount >= 64 ? ~uint64_t{0} : (uint64_t{1} << lineCount) - 1;
         const size_t reels = static_cast<size_t>(reels_);
-        const uint8_t* wildRows = facts.rowSets + static_cast<size_t>(wildSlot_) * reels;
+        const uint16_t* wildRows = facts.rowSets + static_cast<size_t>(wildSlot_) * reels;
         uint64_t winners = 0;
         uint8_t lengths[64];
         int32_t multipliers[64];
@@ -247,7 +280,7 @@ public:
         for (size_t slot = 0; slot < static_cast<size_t>(wildSlot_); ++slot) {
             const uint32_t paying = payingLengths_[slot];
             if (paying == 0) continue;
-            const uint8_t* rows = facts.rowSets + slot * reels;
+            const uint16_t* rows = facts.rowSets + slot * reels;
             // reach[k]: lines whose first k cells are the symbol or a wild;
             // shown[k]: lines that show the symbol itself in their first k.
             uint64_t reach[kMaxExaminedReels + 2];
@@ -311,10 +344,20 @@ private:
         uint8_t slot;
         uint8_t flags;
     };
-    static constexpr uint8_t kScannedKind = 1;
-    static constexpr uint8_t kBonusKind = 2;
-    static constexpr uint8_t kUnknownKind = 4;
+    static constexpr uint8_t kScannedKind = SpinWindowFacts::kScannedKind;
+    static constexpr uint8_t kBonusKind = SpinWindowFacts::kBonusKind;
+    static constexpr uint8_t kUnknownKind = SpinWindowFacts::kUnknownKind;
     static CellKind kindOfMask(uint64_t mask, int id, int wildSlot);
+    CellKind cellKind(int value) const {
+        const uint32_t id = value < 0 ? 0U - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+        const uint32_t place = id < kSmallIds ? id : id - static_cast<uint32_t>(kSymbolOrdinaryFirst - kSmallIds);
+        return place < static_cast<uint32_t>(kSmallIds + kOrdinaryPlaces)
+                   ? kinds_[place]
+                   : kindOfMask(otherLineMask(id), static_cast<int>(id), wildSlot_);
+    }
+    size_t rowSetBytes() const {
+        return static_cast<size_t>(wildSlot_ + 3) * static_cast<size_t>(reels_) * sizeof(uint16_t);
+    }
 
     static constexpr int kSmallIds = 16;
     static constexpr int kOrdinaryPlaces = 64;

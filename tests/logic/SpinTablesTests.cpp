@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -178,6 +180,55 @@ TEST(SpinTablesTest, LineWinsOfRandomWindowsFollowTheRule) {
                 });
                 ASSERT_EQ(sliced, expected) << "machine " << machine << " round " << round;
             }
+        }
+    }
+}
+
+// The facts a fill notes as it draws, and those patched cell by cell as
+// symbols are planted, equal a fresh pass over the window.
+TEST(SpinTablesTest, FactsNotedWhileDrawingAndPlantingEqualAPassOverTheWindow) {
+    LogicMan::getInstance()->initDefaultConfigs();
+    kzq::Random::seed(21);
+    std::mt19937 random(5);
+    const auto same = [](const SlotSpinTables& tables, const SpinWindowFacts& a, const SpinWindowFacts& b,
+                         size_t bytes) {
+        return a.scanned == b.scanned && a.bonusReels == b.bonusReels && a.unknown == b.unknown &&
+               std::equal(a.rowSets, a.rowSets + bytes, b.rowSets) && tables.examinesWindow();
+    };
+    for (int machine : {1, 2, 3, 4}) {
+        const SlotConfig& slot = *ConfigMan::getInstance()->getSlotConfig(machine);
+        const SlotSpinTables tables(slot);
+        const SymbolGroupTable* group = tables.group(0);
+        ASSERT_NE(group, nullptr);
+        const size_t bytes = static_cast<size_t>(SpinWindowFacts::kMaxSlots * slot.reels);  // row sets compared
+        const int cells = slot.rows * slot.reels;
+        for (int round = 0; round < 400; ++round) {
+            std::vector<int> grid(static_cast<size_t>(2 * cells), 0);
+            SpinWindowFacts noted{};
+            SpinWindowFacts passed{};
+            tables.startFacts(noted);
+            bool filled = false;
+            {
+                kzq::Random::WordLease words;
+                filled = group->fill(words, grid.data(), slot.rows, slot.reels, SymbolExclusion(), &noted);
+            }
+            ASSERT_TRUE(filled);
+            tables.finishFacts(noted);
+            std::fill(std::begin(passed.rowSets), std::end(passed.rowSets), 0);
+            std::fill(std::begin(noted.rowSets) + static_cast<std::ptrdiff_t>(bytes), std::end(noted.rowSets), 0);
+            tables.examineWindow(grid.data(), passed);
+            ASSERT_TRUE(same(tables, noted, passed, bytes)) << "machine " << machine << " round " << round;
+            // Plant letters, flames, pieces, experience, scatters and bonus symbols over it.
+            const int planted[] = {1, 3, 6, 7, 8, 9, 11, kSymbolWild, kSymbolOrdinaryFirst};
+            for (int i = 0; i < 3; ++i) {
+                const int at = static_cast<int>(random() % static_cast<uint32_t>(cells));
+                const int value = planted[random() % 9];
+                tables.noteCell(noted, at, grid[static_cast<size_t>(at)], value);
+                grid[static_cast<size_t>(at)] = value;
+            }
+            tables.finishFacts(noted);
+            tables.examineWindow(grid.data(), passed);
+            ASSERT_TRUE(same(tables, noted, passed, bytes)) << "machine " << machine << " round " << round;
         }
     }
 }
