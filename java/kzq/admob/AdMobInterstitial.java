@@ -1,6 +1,6 @@
 package kzq.admob;
 
-import kzq.host.AnswerThread;
+import kzq.host.Answers;
 import kzq.host.Device;
 import kzq.host.Natives;
 import kzq.host.Recorder;
@@ -14,7 +14,7 @@ import kzq.host.Recorder;
  * the ad unit), "admob.silent" (true: loads are never answered).
  */
 public final class AdMobInterstitial {
-    private static final AnswerThread answers = new AnswerThread("AdMobInterstitial");
+    private static final Answers answers = new Answers("AdMobInterstitial", "admob");
 
     static {
         Natives.load();
@@ -37,16 +37,12 @@ public final class AdMobInterstitial {
             return;
         }
         int result = (int) Device.getLong("admob.loadResult", 0);
-        String message = message(Device.get("admob.loadMessage", "loaded " + adUnitId));
-        answers.answer(() -> onFinishLoadAd(result, location, message));
+        String message = answers.text("loadMessage", "loaded " + adUnitId);
+        answers.post(() -> onFinishLoadAd(result, location, message));
     }
 
     public static void showAd(int location, String adUnitId) {
         Recorder.record("AdMobInterstitial.showAd", location, adUnitId);
-    }
-
-    private static String message(String setting) {
-        return setting.equals("null") ? null : setting;
     }
 
     private static native void onFinishLoadAd(int result, int location, String message);

@@ -1,6 +1,6 @@
 package kzq.amazonads;
 
-import kzq.host.AnswerThread;
+import kzq.host.Answers;
 import kzq.host.Device;
 import kzq.host.Natives;
 import kzq.host.Recorder;
@@ -14,7 +14,7 @@ import kzq.host.Recorder;
  * means loaded), "amazonads.silent" (true: loads are never answered).
  */
 public final class AmazonAdsInterstitial {
-    private static final AnswerThread answers = new AnswerThread("AmazonAdsInterstitial");
+    private static final Answers answers = new Answers("AmazonAdsInterstitial", "amazonads");
 
     static {
         Natives.load();
@@ -49,7 +49,7 @@ public final class AmazonAdsInterstitial {
             return;
         }
         int result = (int) Device.getLong("amazonads.loadResult", 0);
-        answers.answer(() -> onFinishLoadAd(result, location));
+        answers.post(() -> onFinishLoadAd(result, location));
     }
 
     public static void showAd(int location) {

@@ -1,7 +1,6 @@
 package kzq.apprater;
 
-import java.util.concurrent.ExecutorService;
-import java.util.concurrent.Executors;
+import kzq.host.Answers;
 import kzq.host.Device;
 import kzq.host.Natives;
 import kzq.host.Recorder;
@@ -13,11 +12,7 @@ import kzq.host.Recorder;
  * answered on the prompt's own Java thread; unset, the default, the prompt does not show.
  */
 public final class AppRater {
-    private static final ExecutorService answers = Executors.newSingleThreadExecutor(task -> {
-        Thread thread = new Thread(task, "AppRater");
-        thread.setDaemon(true);
-        return thread;
-    });
+    private static final Answers answers = new Answers("AppRater", "apprater");
 
     static {
         Natives.load();
@@ -76,13 +71,7 @@ public final class AppRater {
             default:
                 return;
         }
-        answers.execute(() -> {
-            try {
-                callback.run();
-            } catch (UnsatisfiedLinkError e) {
-                Recorder.record("AppRater.unbound", e.getMessage());
-            }
-        });
+        answers.post(callback);
     }
 
     public static void enablePreviewMode() {

@@ -1,6 +1,6 @@
 package kzq.chartboost;
 
-import kzq.host.AnswerThread;
+import kzq.host.Answers;
 import kzq.host.Device;
 import kzq.host.Natives;
 import kzq.host.Recorder;
@@ -17,7 +17,7 @@ import kzq.host.Recorder;
  * watched video's callback, 10 by default).
  */
 public final class ChartboostAd {
-    private static final AnswerThread answers = new AnswerThread("ChartboostAd");
+    private static final Answers answers = new Answers("ChartboostAd", "chartboost");
 
     static {
         Natives.load();
@@ -33,21 +33,21 @@ public final class ChartboostAd {
         Recorder.record("ChartboostAd.cacheInterstitial", location, cbLocation);
         int result = result();
         String message = message(cbLocation);
-        answers.answer(() -> onFinishCacheInterstitial(result, location, message));
+        answers.post(() -> onFinishCacheInterstitial(result, location, message));
     }
 
     public static void cacheRewardedVideo(int location, String cbLocation) {
         Recorder.record("ChartboostAd.cacheRewardedVideo", location, cbLocation);
         int result = result();
         String message = message(cbLocation);
-        answers.answer(() -> onFinishCacheRewardedVideo(result, location, message));
+        answers.post(() -> onFinishCacheRewardedVideo(result, location, message));
     }
 
     public static void cacheMoreApps(int location, String cbLocation) {
         Recorder.record("ChartboostAd.cacheMoreApps", location, cbLocation);
         int result = result();
         String message = message(cbLocation);
-        answers.answer(() -> onFinishCacheMoreApps(result, location, message));
+        answers.post(() -> onFinishCacheMoreApps(result, location, message));
     }
 
     public static void showInterstitial(int location, String cbLocation) {
@@ -57,7 +57,7 @@ public final class ChartboostAd {
     public static void showRewardedVideo(int location, String cbLocation) {
         Recorder.record("ChartboostAd.showRewardedVideo", location, cbLocation);
         int reward = (int) Device.getLong("chartboost.reward", 10);
-        answers.answer(() -> onCompleteRewardedVideo(reward, cbLocation, location));
+        answers.post(() -> onCompleteRewardedVideo(reward, cbLocation, location));
     }
 
     public static void showMoreApps(int location, String cbLocation) {
@@ -69,8 +69,7 @@ public final class ChartboostAd {
     }
 
     private static String message(String cbLocation) {
-        String setting = Device.get("chartboost.cacheMessage", "cached " + cbLocation);
-        return setting.equals("null") ? null : setting;
+        return answers.text("cacheMessage", "cached " + cbLocation);
     }
 
     private static native void onFinishCacheInterstitial(int result, int location, String message);

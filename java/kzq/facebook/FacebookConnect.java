@@ -3,8 +3,7 @@ package kzq.facebook;
 import java.util.Arrays;
 import java.util.HashSet;
 import java.util.Set;
-import java.util.concurrent.ExecutorService;
-import java.util.concurrent.Executors;
+import kzq.host.Answers;
 import kzq.host.Device;
 import kzq.host.Natives;
 import kzq.host.Recorder;
@@ -60,11 +59,7 @@ public final class FacebookConnect {
         }
     }
 
-    private static final ExecutorService answers = Executors.newSingleThreadExecutor(task -> {
-        Thread thread = new Thread(task, "FacebookConnect");
-        thread.setDaemon(true);
-        return thread;
-    });
+    private static final Answers answers = new Answers("FacebookConnect", "facebook");
 
     private static Boolean loggedIn;
     private static Set<String> granted;
@@ -106,13 +101,13 @@ public final class FacebookConnect {
         switch (outcome) {
             case "grant":
             case "decline":
-                answer(() -> onReqSuccess("{}"));
+                answers.post(() -> onReqSuccess("{}"));
                 break;
             case "cancel":
-                answer(() -> onReqCancel(false));
+                answers.post(() -> onReqCancel(false));
                 break;
             default:
-                answer(FacebookConnect::onReqFailed);
+                answers.post(FacebookConnect::onReqFailed);
                 break;
         }
     }
@@ -180,34 +175,19 @@ public final class FacebookConnect {
         switch (outcome) {
             case "success":
                 String json = Device.get("facebook." + method + ".json", "{}");
-                answer(() -> onReqSuccess(json));
+                answers.post(() -> onReqSuccess(json));
                 break;
             case "cancel":
-                answer(() -> onReqCancel(false));
+                answers.post(() -> onReqCancel(false));
                 break;
             case "cancelAll":
-                answer(() -> onReqCancel(true));
+                answers.post(() -> onReqCancel(true));
                 break;
             case "never":
                 break;
             default:
-                answer(FacebookConnect::onReqFailed);
+                answers.post(FacebookConnect::onReqFailed);
                 break;
-        }
-    }
-
-    private static void answer(Runnable callback) {
-        Runnable guarded = () -> {
-            try {
-                callback.run();
-            } catch (UnsatisfiedLinkError e) {
-                Recorder.record("FacebookConnect.unbound", e.getMessage());
-            }
-        };
-        if (Device.get("facebook.answer", "").equals("inline")) {
-            guarded.run();
-        } else {
-            answers.execute(guarded);
         }
     }
 

@@ -3,8 +3,7 @@ package kzq.googleiab;
 import com.google.iab.Inventory;
 import com.google.iab.Purchase;
 import java.util.List;
-import java.util.concurrent.ExecutorService;
-import java.util.concurrent.Executors;
+import kzq.host.Answers;
 import kzq.host.Device;
 import kzq.host.Natives;
 import kzq.host.Recorder;
@@ -27,11 +26,7 @@ public final class GoogleIAB {
     public static final int RESULT_ITEM_ALREADY_OWNED = 7;
     public static final int RESULT_ITEM_NOT_OWNED = 8;
 
-    private static final ExecutorService answers = Executors.newSingleThreadExecutor(task -> {
-        Thread thread = new Thread(task, "GoogleIAB");
-        thread.setDaemon(true);
-        return thread;
-    });
+    private static final Answers answers = new Answers("GoogleIAB", "googleiab");
 
     static {
         Natives.load();
@@ -43,7 +38,7 @@ public final class GoogleIAB {
     public static void init(boolean flag) {
         Recorder.record("GoogleIAB.init", flag);
         int result = result("googleiab.initResult");
-        answer(() -> finishInit(result));
+        answers.post(() -> finishInit(result));
     }
 
     /** Asks for the owned purchases and, when queryDetails, the details of the skus; answers finishQueryInventory. */
@@ -55,7 +50,7 @@ public final class GoogleIAB {
             inventory = null;
         }
         Inventory answer = inventory;
-        answer(() -> finishQueryInventory(result, answer));
+        answers.post(() -> finishQueryInventory(result, answer));
     }
 
     /** Runs the purchase flow for sku; answers finishPurchase with the paid purchase. */
@@ -72,7 +67,7 @@ public final class GoogleIAB {
         }
         Purchase answer = shaped(purchase, "googleiab.purchaseRecord");
         int code = result;
-        answer(() -> finishPurchase(code, answer));
+        answers.post(() -> finishPurchase(code, answer));
     }
 
     /** Consumes the purchase at the store; answers finishConsume with it. */
@@ -87,7 +82,7 @@ public final class GoogleIAB {
         }
         Purchase answer = shaped(purchase, "googleiab.consumeRecord");
         int code = result;
-        answer(() -> finishConsume(code, answer));
+        answers.post(() -> finishConsume(code, answer));
     }
 
     private static int result(String key) {
@@ -112,19 +107,6 @@ public final class GoogleIAB {
             return empty;
         }
         return purchase;
-    }
-
-    private static void answer(Runnable callback) {
-        if (Device.get("googleiab.answer", "").equals("never")) {
-            return;
-        }
-        answers.execute(() -> {
-            try {
-                callback.run();
-            } catch (UnsatisfiedLinkError e) {
-                Recorder.record("GoogleIAB.unbound", e.getMessage());
-            }
-        });
     }
 
     private static native void finishInit(int result);

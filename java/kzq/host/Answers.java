@@ -4,10 +4,12 @@ import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
 
 /**
- * The Java thread on which one of the app's payment classes answers through its natives, as the
- * providers' SDKs answer on threads of their own: callbacks run one at a time, in the order they
- * were posted. The host setting "<prefix>.answer" set to "never" makes the class record its
- * calls and answer none (the provider's part is then played by the host).
+ * The Java thread on which one of the app's service classes answers through its natives, as the
+ * providers' SDKs answer on threads of their own, never on the caller's: callbacks run one at a
+ * time, in the order they were posted. The host setting "<prefix>.answer" set to "never" makes the
+ * class record its calls and answer none (the provider's part is then played by the host); set to
+ * "inline" it answers on the calling thread, inside the call. A callback whose native is not bound
+ * is recorded as "<name>.unbound".
  */
 public final class Answers {
     private final String name;
@@ -25,21 +27,24 @@ public final class Answers {
         });
     }
 
-    /**
-     * Runs callback on the answering thread unless answers are off; an unbound native is
-     * recorded as "<name>.unbound".
-     */
+    /** Runs callback on the answering thread after those posted before it, unless answers are off. */
     public void post(Runnable callback) {
-        if (Device.get(prefix + ".answer", "").equals("never")) {
+        String mode = Device.get(prefix + ".answer", "");
+        if (mode.equals("never")) {
             return;
         }
-        thread.execute(() -> {
+        Runnable guarded = () -> {
             try {
                 callback.run();
             } catch (UnsatisfiedLinkError e) {
                 Recorder.record(name + ".unbound", e.getMessage());
             }
-        });
+        };
+        if (mode.equals("inline")) {
+            guarded.run();
+        } else {
+            thread.execute(guarded);
+        }
     }
 
     /** The text set for "<prefix>.<key>", fallback when unset; the setting "null" answers a null string. */

@@ -1,6 +1,6 @@
 package kzq.mopub;
 
-import kzq.host.AnswerThread;
+import kzq.host.Answers;
 import kzq.host.Device;
 import kzq.host.Natives;
 import kzq.host.Recorder;
@@ -14,7 +14,7 @@ import kzq.host.Recorder;
  * unit), "mopub.silent" (true: loads are never answered).
  */
 public final class MPInterstitial {
-    private static final AnswerThread answers = new AnswerThread("MPInterstitial");
+    private static final Answers answers = new Answers("MPInterstitial", "mopub");
 
     static {
         Natives.load();
@@ -33,9 +33,8 @@ public final class MPInterstitial {
             return;
         }
         boolean success = Device.getBoolean("mopub.loadSuccess", true);
-        String setting = Device.get("mopub.loadMessage", "loaded " + adUnitId);
-        String message = setting.equals("null") ? null : setting;
-        answers.answer(() -> onFinishLoadAd(success, location, message));
+        String message = answers.text("loadMessage", "loaded " + adUnitId);
+        answers.post(() -> onFinishLoadAd(success, location, message));
     }
 
     public static void showAd(int location, String adUnitId) {

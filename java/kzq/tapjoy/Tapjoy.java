@@ -1,7 +1,6 @@
 package kzq.tapjoy;
 
-import java.util.concurrent.ExecutorService;
-import java.util.concurrent.Executors;
+import kzq.host.Answers;
 import kzq.host.Device;
 import kzq.host.Natives;
 import kzq.host.Recorder;
@@ -13,11 +12,7 @@ import kzq.host.Recorder;
  * closes (0 by default).
  */
 public final class Tapjoy {
-    private static final ExecutorService answers = Executors.newSingleThreadExecutor(task -> {
-        Thread thread = new Thread(task, "Tapjoy");
-        thread.setDaemon(true);
-        return thread;
-    });
+    private static final Answers answers = new Answers("Tapjoy", "tapjoy");
 
     static {
         Natives.load();
@@ -28,7 +23,7 @@ public final class Tapjoy {
     public static void connect(String appId, String secretKey) {
         Recorder.record("Tapjoy.connect", appId, secretKey);
         boolean connected = Device.get("tapjoy.connectResult", "success").equals("success");
-        answer(connected ? Tapjoy::onConnectSuccess : Tapjoy::onConnectFailed);
+        answers.post(connected ? Tapjoy::onConnectSuccess : Tapjoy::onConnectFailed);
     }
 
     public static void enableLogging(boolean enable) {
@@ -43,19 +38,9 @@ public final class Tapjoy {
     public static void showOffers() {
         Recorder.record("Tapjoy.showOffers");
         int viewType = (int) Device.getLong("tapjoy.viewType", 0);
-        answer(() -> {
+        answers.post(() -> {
             onViewDidOpen(viewType);
             onViewDidClose(viewType);
-        });
-    }
-
-    private static void answer(Runnable callback) {
-        answers.execute(() -> {
-            try {
-                callback.run();
-            } catch (UnsatisfiedLinkError e) {
-                Recorder.record("Tapjoy.unbound", e.getMessage());
-            }
         });
     }
 

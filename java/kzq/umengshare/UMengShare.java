@@ -3,8 +3,7 @@ package kzq.umengshare;
 import java.util.List;
 import java.util.Map;
 import java.util.TreeMap;
-import java.util.concurrent.ExecutorService;
-import java.util.concurrent.Executors;
+import kzq.host.Answers;
 import kzq.host.Device;
 import kzq.host.Natives;
 import kzq.host.Recorder;
@@ -19,11 +18,7 @@ import kzq.host.Recorder;
  * player backed out) answers nothing.
  */
 public final class UMengShare {
-    private static final ExecutorService answers = Executors.newSingleThreadExecutor(task -> {
-        Thread thread = new Thread(task, "UMengShare");
-        thread.setDaemon(true);
-        return thread;
-    });
+    private static final Answers answers = new Answers("UMengShare", "umengshare");
 
     static {
         Natives.load();
@@ -44,13 +39,7 @@ public final class UMengShare {
         if (!Device.get("umengshare.shareResult", "success").equals("success")) {
             return;
         }
-        answers.execute(() -> {
-            try {
-                onShareSuccess();
-            } catch (UnsatisfiedLinkError e) {
-                Recorder.record("UMengShare.unbound", e.getMessage());
-            }
-        });
+        answers.post(UMengShare::onShareSuccess);
     }
 
     private static native void onShareSuccess();

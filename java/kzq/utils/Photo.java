@@ -3,9 +3,8 @@ package kzq.utils;
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
-import java.util.concurrent.ExecutorService;
-import java.util.concurrent.Executors;
 import javax.imageio.ImageIO;
+import kzq.host.Answers;
 import kzq.host.Device;
 import kzq.host.Natives;
 import kzq.host.Recorder;
@@ -21,11 +20,7 @@ public final class Photo {
     private static final String PICTURE = "localportrait.jpg";
     private static final int GREY = 0x808080;
 
-    private static final ExecutorService answers = Executors.newSingleThreadExecutor(task -> {
-        Thread thread = new Thread(task, "Photo");
-        thread.setDaemon(true);
-        return thread;
-    });
+    private static final Answers answers = new Answers("Photo", "photo");
 
     static {
         Natives.load();
@@ -56,14 +51,9 @@ public final class Photo {
         if (!Device.get("photo.result", "ok").equals("ok")) {
             return;
         }
-        answers.execute(() -> {
-            if (!save(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))) {
-                return;
-            }
-            try {
+        answers.post(() -> {
+            if (save(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))) {
                 onTakePhotoSuccess();
-            } catch (UnsatisfiedLinkError e) {
-                Recorder.record("Photo.unbound", e.getMessage());
             }
         });
     }

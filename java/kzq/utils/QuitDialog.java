@@ -1,5 +1,6 @@
 package kzq.utils;
 
+import kzq.host.Answers;
 import kzq.host.Device;
 import kzq.host.Natives;
 import kzq.host.Recorder;
@@ -12,6 +13,7 @@ import kzq.host.Recorder;
  * unanswered, as cancelling does.
  */
 public final class QuitDialog {
+    private static final Answers answers = new Answers("QuitDialog", "quitdialog");
     private static volatile String[] texts = new String[0];
 
     static {
@@ -30,16 +32,10 @@ public final class QuitDialog {
         if (!Device.get("quitdialog.answer", "").equals("confirm")) {
             return;
         }
-        Thread dialog = new Thread(() -> {
-            try {
-                applicationWillQuit();
-                Recorder.record("QuitDialog.finish");
-            } catch (UnsatisfiedLinkError e) {
-                Recorder.record("QuitDialog.unbound", e.getMessage());
-            }
-        }, "QuitDialog");
-        dialog.setDaemon(true);
-        dialog.start();
+        answers.post(() -> {
+            applicationWillQuit();
+            Recorder.record("QuitDialog.finish");
+        });
     }
 
     private static native void applicationWillQuit();
