@@ -257,7 +257,12 @@ bool fillWindow(const SpinContext& spin, std::vector<int>& grid, const SymbolExc
                 SpinWindowFacts* facts = nullptr) {
     const int rows = spin.slot.rows;
     const int reels = spin.slot.reels;
-    grid.assign(static_cast<size_t>(std::max(0, 2 * rows * reels)), 0);
+    const auto cells = static_cast<size_t>(std::max(0, 2 * rows * reels));
+    if (grid.size() == cells) {
+        std::fill(grid.begin(), grid.end(), 0);  // a plain clear: the usual case, the grid of the last spin
+    } else {
+        grid.assign(cells, 0);
+    }
     if (spin.group == nullptr || rows <= 0 || reels <= 0) return false;  // nothing to draw from (logged)
     if (facts != nullptr) spin.tables.startFacts(*facts);
     bool noted = spin.group->fill(spin.words, grid.data(), rows, reels, excluded, facts);

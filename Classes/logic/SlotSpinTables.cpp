@@ -55,6 +55,7 @@ SymbolGroupTable::SymbolGroupTable(const SlotConfig& slot, int group, const std:
     }
     bucketed_ = masked_ && !wrapped_ && ids_.size() <= kEntryBits;
     if (bucketed_) buildBuckets();
+    buildPackedCells();
     letterAndPieceRedraw = exclusion(kLetterAndPieceRedraw);
     flameModeRedraw = exclusion(kFlameModeRedraw);
     flameRedraw = exclusion(kFlameRedraw);
@@ -91,6 +92,80 @@ void SymbolGroupTable::buildBuckets() {
     }
 }
 
+void SymbolGroupTable::buildPackedCells() {
+    packed_ = bucketed_ && !ids_.empty() &&
+              std::all_of(heights_.begin(), heights_.end(), [](int32_t h) { return h <= 0xFF; });
+    packedEntries_.clear();
+    if (!packed_) return;
+    const bool kinds = kindOffsets_.size() == ids_.size() && kindFlags_.size() == ids_.size();
+    for (size_t i = 0; i < ids_.size(); ++i) {
+        packedEntries_.push_back(
+            packCell(ids_[i], heights_[i], kinds ? kindOffsets_[i] : 0, kinds ? kindFlags_[i] : 0));
+    }
+    for (size_t bucket = 0; bucket < kBuckets; ++bucket) {
+        const uint32_t entry = buckets_[bucket] & kEntryBits;
+        packedBuckets_[bucket] = (buckets_[bucket] & kSplitBucket) != 0
+                                     ? kPackedSplit | entry
+                                     : packedEntries_[entry < ids_.size() ? entry : 0];
+    }
+}
+
+template <bool kNoting>
+void SymbolGroupTable::fillAccepted(const uint32_t* words, int* grid, int rows, int reels, SpinWindowFacts* facts,
+                                    int& used) const {
+    const int totalRows = 2 * rows;
+    const uint64_t* packedEntries = packedEntries_.data();
+    const uint64_t* thresholds = thresholds_.data();
+    const auto count = static_cast<uint32_t>(ids_.size());
+    uint16_t* rowSets = kNoting ? facts->rowSets : nullptr;
+    uint64_t scanned = 0;
+    unsigned seen = 0;
+    // Window cells the upper part of a tall symbol below took.
+    uint64_t covered = 0;
+    const uint32_t* word = words;
+    int index = 0;
+    for (int row = 0; row < rows; ++row) {
+        for (int reel = 0; reel < reels; ++reel, ++index) {
+            if (((covered >> index) & 1U) != 0) continue;
+            const uint32_t w = *word++;
+            uint64_t cell = packedBuckets_[w >> kBucketShift];
+            if ((cell & kPackedSplit) != 0) {
+                auto entry = static_cast<uint32_t>(cell & kEntryBits);
+                while (entry < count && thresholds[entry] <= w) ++entry;
+                cell = packedEntries[entry < count ? entry : 0];
+            }
+            const auto symbol = static_cast<int32_t>(static_cast<uint32_t>(cell));
+            grid[index] = symbol;
+            const auto height = static_cast<int>((cell >> 32) & 0xFF);
+            const auto offset = static_cast<size_t>((cell >> 40) & 0xFFFF) + static_cast<size_t>(reel);
+            const auto flags = static_cast<unsigned>(cell >> 56);
+            if constexpr (kNoting) {
+                rowSets[offset] |= static_cast<uint16_t>(1U << row);
+                scanned |= static_cast<uint64_t>(flags & SpinWindowFacts::kScannedKind) << index;
+                seen |= flags;
+            }
+            if (height > 1) {
+                const int top = std::min(row + height, totalRows);
+                for (int above = row + 1; above < top; ++above) {
+                    grid[above * reels + reel] = -symbol;
+                    if (above >= rows) continue;
+                    covered |= uint64_t{1} << (above * reels + reel);
+                    if constexpr (kNoting) {  // the upper part reads as the symbol
+                        rowSets[offset] |= static_cast<uint16_t>(1U << above);
+                        scanned |= static_cast<uint64_t>(flags & SpinWindowFacts::kScannedKind)
+                                   << (above * reels + reel);
+                    }
+                }
+            }
+        }
+    }
+    used = static_cast<int>(word - words);
+    if constexpr (kNoting) {
+        facts->scanned |= scanned;
+        facts->unknown = facts->unknown || (seen & SpinWindowFacts::kUnknownKind) != 0;
+    }
+}
+
 bool SymbolGroupTable::fill(kzq::Random::WordLease& words, int* grid, int rows, int reels,
                             const SymbolExclusion& excluded, SpinWindowFacts* facts) const {
     const int totalRows = 2 * rows;
@@ -118,13 +193,23 @@ bool SymbolGroupTable::fill(kzq::Random::WordLease& words, int* grid, int rows, 
     // The words come from the generator's block in hand, one per free cell.
     int available = 0;
     const uint32_t* first = words.block(available);
+    const bool noting = facts != nullptr && kindOffsets_.size() == ids_.size();
+    if (acceptsEvery && packed_ && available >= rows * reels) {
+        int used = 0;
+        if (noting) {
+            fillAccepted<true>(first, grid, rows, reels, facts, used);
+        } else {
+            fillAccepted<false>(first, grid, rows, reels, nullptr, used);
+        }
+        words.take(used);
+        return noting;
+    }
     const uint32_t* next = first;
     const uint32_t* end = first + available;
     const int32_t* ids = ids_.data();
     const int32_t* heights = heights_.data();
     const auto count = static_cast<uint32_t>(ids_.size());
     // Each drawn cell noted in the facts: its row in its symbol's row set.
-    const bool noting = facts != nullptr && kindOffsets_.size() == ids_.size();
     uint16_t* rowSets = noting ? facts->rowSets : nullptr;
     const uint16_t* offsets = kindOffsets_.data();
     const uint8_t* flags = kindFlags_.data();

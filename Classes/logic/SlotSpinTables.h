@@ -100,6 +100,7 @@ public:
     void setWindowKinds(std::vector<uint16_t> offsets, std::vector<uint8_t> flags) {
         kindOffsets_ = std::move(offsets);
         kindFlags_ = std::move(flags);
+        buildPackedCells();
     }
     const std::vector<int32_t>& ids() const { return ids_; }
 
@@ -139,6 +140,19 @@ private:
     }
     uint32_t pickWrapped(uint32_t r) const;
     void buildBuckets();
+    // What a drawn entry writes and notes, in one word: the id (bits 0-31),
+    // the height (32-39), the kind's offset (40-55) and flags (56-58). A
+    // packed bucket with kPackedSplit set holds its first entry instead.
+    static constexpr uint64_t kPackedSplit = uint64_t{1} << 63;
+    static uint64_t packCell(int32_t id, int32_t height, uint16_t offset, uint8_t flags) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(id)) | static_cast<uint64_t>(height) << 32 |
+               static_cast<uint64_t>(offset) << 40 | static_cast<uint64_t>(flags) << 56;
+    }
+    void buildPackedCells();
+    // The fill of a window whose reels accept every entry, from words in
+    // hand (one per free cell); kNoting notes the cells in facts.
+    template <bool kNoting>
+    void fillAccepted(const uint32_t* words, int* grid, int rows, int reels, SpinWindowFacts* facts, int& used) const;
     size_t firstAcceptableMasked(uint32_t start, int reel, int heightLimit, const SymbolExclusion& excluded) const {
         uint64_t accept = reel >= 0 && reel < kMaskReels ? reelAccept_[reel] & ~excluded.entries : 0;
         if (heightLimit > 0 && static_cast<size_t>(heightLimit) < heightAccept_.size()) {
@@ -169,6 +183,11 @@ private:
     bool bucketed_ = false;
     std::vector<uint64_t> thresholds_;
     uint8_t buckets_[kBuckets] = {};
+    // For bucketed tables whose heights fit a byte: by bucket and by entry,
+    // the packed cell (packCell) a word of it draws.
+    bool packed_ = false;
+    uint64_t packedBuckets_[kBuckets] = {};
+    std::vector<uint64_t> packedEntries_;
     std::vector<int32_t> heights_;
     std::vector<uint8_t> known_;  // the machine has the symbol
     std::vector<uint8_t> reelMasks_;

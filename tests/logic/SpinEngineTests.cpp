@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -472,6 +473,66 @@ TEST_F(SpinEngineTest, CachedDrawsEqualThePlainWalk) {
             const int heightLimit = i % 6 - 2;  // -2 to 3: no limit, then 1 to 3
             const int expected = plainDraw(words, slot, *c.table, reel, weighted, heightLimit, c.excluded);
             ASSERT_EQ(slot.genSymbol(0, reel, weighted, heightLimit, c.excluded), expected) << c.what << ", draw " << i;
+        }
+    }
+}
+
+// A whole window filled by the machine equals the plain walk cell by cell
+// (scan order, tall symbols rising over the cells above), on every path of
+// the fill: all reels accepting every entry, reels or exclusions that refuse
+// some, more than 64 entries; over enough windows to cross the generator's
+// regenerations at every offset.
+TEST_F(SpinEngineTest, WindowFillEqualsThePlainWalkCellByCell) {
+    const SlotConfig base = *ConfigMan::getInstance()->getSlotConfig(1);
+    // kB's words lie inside one bucket of the word's top bits, with kA's and kC's.
+    const std::map<int32_t, uint32_t> narrow = {{kA, 500}, {kB, 1}, {kC, 900}, {kW, 300}, {kSymbolScatter, 200}};
+    std::map<int32_t, uint32_t> wide;
+    for (int i = 0; i < 70; ++i) wide[2000 + i] = static_cast<uint32_t>(1 + i % 7);
+    struct Case {
+        const char* what;
+        const std::map<int32_t, uint32_t>* table;
+        std::set<int> excluded;
+        uint8_t reelMaskOfB;
+        int wildHeight;
+    };
+    const Case cases[] = {
+        {"every reel accepts every entry", &narrow, {}, 0xFF, 2},
+        {"every reel accepts every entry, tall wilds", &narrow, {}, 0xFF, 3},
+        {"a reel refuses an entry", &narrow, {}, 0x1D, 2},
+        {"an excluded entry", &narrow, {kC}, 0xFF, 2},
+        {"more than 64 entries", &wide, {}, 0xFF, 2},
+    };
+    for (const Case& c : cases) {
+        SlotConfig slot = base;
+        for (int i = 0; i < 70; ++i) {
+            SymbolConfig& symbol = slot.symbols[2000 + i];
+            symbol.id = 2000 + i;
+            symbol.reelMask = 0xFF;
+            symbol.height = 1 + (i % 9 == 0 ? 1 : 0);
+        }
+        slot.symbols.at(kB).reelMask = c.reelMaskOfB;
+        slot.symbols.at(kW).height = c.wildHeight;
+        slot.symbolProbs = {*c.table};
+        slot.rebuildSpinTables();
+        kzq::Random::seed(4242);
+        kzq::MTRandom<unsigned int> words;
+        words.seed(4242u);
+        const int totalRows = 2 * slot.rows;
+        std::vector<int> grid;
+        for (int window = 0; window < 700; ++window) {
+            slot.genSymbols(0, grid, c.excluded);
+            std::vector<int> expected(static_cast<size_t>(totalRows * slot.reels), 0);
+            for (int row = 0; row < slot.rows; ++row) {
+                for (int reel = 0; reel < slot.reels; ++reel) {
+                    if (expected[static_cast<size_t>(row * slot.reels + reel)] != 0) continue;
+                    const int symbol = plainDraw(words, slot, *c.table, reel, true, 0, c.excluded);
+                    const int height = std::max(1, slot.symbols.at(symbol).height);
+                    for (int at = row; at < row + height && at < totalRows; ++at) {
+                        expected[static_cast<size_t>(at * slot.reels + reel)] = at == row ? symbol : -symbol;
+                    }
+                }
+            }
+            ASSERT_EQ(grid, expected) << c.what << ", window " << window;
         }
     }
 }
