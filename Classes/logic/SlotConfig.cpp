@@ -423,10 +423,28 @@ bool SlotConfig::jackpotLetterWeights(uint32_t (&weights)[5]) const {
 
 namespace {
 
+// Random::i32RandomUniformSelect over count weights, on the lease's words:
+// r = uniform(total - 1) + 1 falls to the first entry whose running sum
+// reaches it; no choice (all 0) gives 0, and no weights draw one word too.
+uint32_t selectWeighted(Random::WordLease& words, const uint32_t* weights, size_t count) {
+    if (count == 0) {
+        words.uniform(0xFFFFFFFFU);
+        return 0;
+    }
+    uint32_t total = 0;
+    for (size_t i = 0; i < count; ++i) total += weights[i];
+    uint32_t r = words.uniform(total - 1) + 1;
+    for (size_t i = 0; i < count; ++i) {
+        if (r <= weights[i]) return static_cast<uint32_t>(i);
+        r -= weights[i];
+    }
+    return 0;
+}
+
 int chooseJackpotLetter(const SlotConfig& slot, Random::WordLease& words) {
     uint32_t weights[5];
     if (!slot.jackpotLetterWeights(weights)) return 1 + static_cast<int>(words.uniform(4));
-    return 1 + static_cast<int>(Random::i32RandomUniformSelect(weights, 5, sizeof(uint32_t)));
+    return 1 + static_cast<int>(selectWeighted(words, weights, 5));
 }
 
 void plantSpecialSymbol(const SlotConfig& slot, const SlotSpinTables& tables, Random::WordLease& words,
@@ -449,7 +467,8 @@ void plantSpecialSymbol(const SlotConfig& slot, const SlotSpinTables& tables, Ra
         }
     }
     if (!isExcluded(excluded, kSymbolExp)) {
-        const int count = static_cast<int>(Random::i32RandomUniformSelect(config->expSymbolProbs));
+        const std::vector<uint32_t>& weights = config->expSymbolProbs;
+        const int count = static_cast<int>(selectWeighted(words, weights.data(), weights.size()));
         if (count > 0) plantSymbols(slot, tables, words, grid, kSymbolExp, count, facts);
     }
 }

@@ -96,7 +96,10 @@ void SymbolGroupTable::buildPackedCells() {
     packed_ = bucketed_ && !ids_.empty() &&
               std::all_of(heights_.begin(), heights_.end(), [](int32_t h) { return h <= 0xFF; });
     packedEntries_.clear();
+    acceptingReels_ = 0;
     if (!packed_) return;
+    const uint64_t everyEntry = ids_.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << ids_.size()) - 1;
+    while (acceptingReels_ < kMaskReels && reelAccept_[acceptingReels_] == everyEntry) ++acceptingReels_;
     const bool kinds = kindOffsets_.size() == ids_.size() && kindFlags_.size() == ids_.size();
     for (size_t i = 0; i < ids_.size(); ++i) {
         packedEntries_.push_back(
@@ -169,6 +172,22 @@ void SymbolGroupTable::fillAccepted(const uint32_t* words, int* grid, int rows, 
 bool SymbolGroupTable::fill(kzq::Random::WordLease& words, int* grid, int rows, int reels,
                             const SymbolExclusion& excluded, SpinWindowFacts* facts) const {
     const int totalRows = 2 * rows;
+    // Every reel accepting every entry: the packed cells decide each draw.
+    if (packed_ && excluded.entries == 0 && reels <= acceptingReels_ && rows * reels <= 64) {
+        int available = 0;
+        const uint32_t* first = words.block(available);
+        if (available >= rows * reels) {
+            int used = 0;
+            const bool noting = facts != nullptr && kindOffsets_.size() == ids_.size();
+            if (noting) {
+                fillAccepted<true>(first, grid, rows, reels, facts, used);
+            } else {
+                fillAccepted<false>(first, grid, rows, reels, nullptr, used);
+            }
+            words.take(used);
+            return noting;
+        }
+    }
     if (!masked_ || reels > kMaskReels || rows * reels > 64) {
         for (int row = 0; row < rows; ++row) {
             for (int reel = 0; reel < reels; ++reel) {
@@ -194,16 +213,6 @@ bool SymbolGroupTable::fill(kzq::Random::WordLease& words, int* grid, int rows, 
     int available = 0;
     const uint32_t* first = words.block(available);
     const bool noting = facts != nullptr && kindOffsets_.size() == ids_.size();
-    if (acceptsEvery && packed_ && available >= rows * reels) {
-        int used = 0;
-        if (noting) {
-            fillAccepted<true>(first, grid, rows, reels, facts, used);
-        } else {
-            fillAccepted<false>(first, grid, rows, reels, nullptr, used);
-        }
-        words.take(used);
-        return noting;
-    }
     const uint32_t* next = first;
     const uint32_t* end = first + available;
     const int32_t* ids = ids_.data();

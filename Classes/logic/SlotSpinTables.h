@@ -186,6 +186,7 @@ private:
     // For bucketed tables whose heights fit a byte: by bucket and by entry,
     // the packed cell (packCell) a word of it draws.
     bool packed_ = false;
+    int acceptingReels_ = 0;  // reels 0 to this - 1 accept every entry
     uint64_t packedBuckets_[kBuckets] = {};
     std::vector<uint64_t> packedEntries_;
     std::vector<int32_t> heights_;
