@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -16,7 +17,11 @@
 
 #include "bridges/JavaHost.h"
 #include "engine/AssetManager.h"
+#include "engine/base/Director.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/platform/ApplicationHost.h"
+#include "engine/testing/NodeFinder.h"
+#include "engine/ui/ControlButton.h"
 #include "kzq/BuildSettings.h"
 #include "kzq/core/CommonUtils.h"
 #include "kzq/platform/GooglePlayShopMan.h"
@@ -25,6 +30,8 @@
 #include "logic/LogicMan.h"
 #include "support/refserver/RefReplies.h"
 #include "support/refserver/RefServer.h"
+#include "view/ShopItem.h"
+#include "view/ShopPopup.h"
 
 namespace shoptest {
 namespace {
@@ -130,6 +137,40 @@ TEST_F(ShopRoadTest, ABoughtPackageIsVerifiedCreditedOnceSavedAndThenConsumed) {
     EXPECT_EQ(recordedCalls("GoogleIAB.consume")[0].args[1], orderId);
     EXPECT_THAT(bridgetests::storeConsumedOrders(), ElementsAre(orderId));
     EXPECT_THAT(bridgetests::storeOwned(), IsEmpty());
+    EXPECT_EQ(failures, 0);
+}
+
+// The player's road: the shop popup the game opens, the package's row pressed,
+// then buy; the store's purchase and the verdict credit that package once.
+TEST_F(ShopRoadTest, APackageBoughtThroughTheShopPopupByTouchIsCreditedOnceAndConsumed) {
+    boot();
+    LogicMan::getInstance()->chooseAndOpenShop();
+    host.frames(60);  // the pop-in
+    ShopPopup* popup =
+        engine::testing::NodeFinder::findByClass<ShopPopup>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(popup, nullptr);
+    const auto& products = shop->getProducts();
+    const auto row = std::find_if(products.begin(), products.end(),
+                                  [](const kzq::ShopProduct* p) { return p->productId == kSmall; });
+    ASSERT_NE(row, products.end());
+    auto tap = [](const engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Size& size = node->getContentSize();
+        const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        engine::EventDispatcher* touches = engine::Director::getInstance()->getEventDispatcher();
+        touches->dispatchTouch(engine::EventTouch::Phase::Began, 0, at);
+        touches->dispatchTouch(engine::EventTouch::Phase::Ended, 0, at);
+    };
+    tap(popup->getItems().at(static_cast<size_t>(row - products.begin()))->itemBtn);
+    tap(popup->buyBtn);
+
+    const int64_t coins = game->coins;
+    ASSERT_TRUE(
+        waitUntil([this] { return verifyRequests() == 1 && settled() && shop->getPendingPurchases().empty(); }));
+    EXPECT_EQ(game->coins, coins + kSmallCoins);
+    EXPECT_EQ(server.requests().back().message["productId"].asString(), kSmall);
+    EXPECT_THAT(recordedCalls("GoogleIAB.launchPurchaseFlow"), SizeIs(1));
+    EXPECT_THAT(bridgetests::storeConsumedOrders(), SizeIs(1));
     EXPECT_EQ(failures, 0);
 }
 

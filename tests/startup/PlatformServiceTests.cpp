@@ -183,6 +183,13 @@ TEST(PlatformServiceTest, TheRatingPromptIsSetUpAtStartAndItsAnswersPayAndReport
                 ElementsAre(std::vector<std::string>{"Rate now", "Later", "No, thanks"}));
     EXPECT_THAT(javaCalls("AppRater.setRateUrl"),
                 ElementsAre(std::vector<std::string>{"market://details?id=kzq.quorvane"}));
+    // A big win, a jackpot and a level-up each count as one significant event.
+    LogicMan::getInstance()->onBigWin();
+    LogicMan::getInstance()->onJackpot();
+    LogicMan::getInstance()->onLevelUp();
+    EXPECT_THAT(javaCalls("AppRater.logEvent"),
+                ElementsAre(std::vector<std::string>{"false"}, std::vector<std::string>{"false"},
+                            std::vector<std::string>{"false"}));
 
     testsupport::TrackJournal track;
     kzq::TrackHelper::_useFlurry = true;
