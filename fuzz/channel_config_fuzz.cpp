@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -27,14 +26,6 @@ std::string& folder() {
     return path;
 }
 
-// Plain stdio: the library's atomic write syncs to disk, far too slow here.
-bool put(const std::string& path, const std::string& bytes) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && ok;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -50,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string stored(reinterpret_cast<const char*>(data), size);
     if (!kzq::CommonUtils::encodeData(stored, kzq::settings::kChannelFileKey, kzq::settings::kChannelFileOffset,
                                       kzq::settings::kChannelFileMask, true) ||
-        !put(folder() + "/" + InitMan::kChannelFile, stored)) {
+        !fuzzsupport::putFile(folder() + "/" + InitMan::kChannelFile, stored)) {
         return 0;
     }
     engine::FileUtils::getInstance()->purgeCachedEntries();

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -20,14 +19,6 @@ std::string& filePath() {
     return path;
 }
 
-// Plain stdio: the library's atomic write syncs to disk, far too slow here.
-bool put(const std::string& path, const std::string& bytes) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && ok;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -38,7 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    if (!put(filePath(), text)) return 0;
+    if (!fuzzsupport::putFile(filePath(), text)) return 0;
     kzq::Localization* localization = kzq::Localization::getInstance();
     if (localization->parseLocalizedStringFile(filePath())) {
         // Keys that are in most files, and one that is in none.

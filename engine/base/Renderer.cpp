@@ -8,6 +8,8 @@ void Renderer::drawImage(const ImageQuad&) {}
 
 void Renderer::drawText(const TextLayout&, const AffineTransform&, const Color4B&) {}
 
+void Renderer::drawingNode(const Node*) {}
+
 void Renderer::pushStencil() {}
 
 void Renderer::applyStencil(float, bool) {}

@@ -3,6 +3,7 @@
 // All coordinates are world (design) points unless a name says pixels.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/base/Color4B.h"
@@ -13,6 +14,7 @@
 namespace engine {
 
 class Image;
+class Node;
 class TextLayout;
 
 // A region of an image stretched over a rectangle of a node's space. Without an
@@ -32,6 +34,9 @@ struct ImageQuad {
     bool flipY = false;
     // Multiplies the pixels' colour channels; its alpha is the opacity.
     Color4B color = Color4B::WHITE;
+    // What a placeholder box stands for (a sprite-frame name, an image path, an atlas
+    // character), for pictures that label the boxes; empty when the quad has an image.
+    std::string art;
 };
 
 class Renderer {
@@ -47,6 +52,9 @@ public:
     // Draws laid-out text in the built-in font; the layout's box is the node's
     // content rectangle (origin bottom left). Nothing here.
     virtual void drawText(const TextLayout& layout, const AffineTransform& nodeToWorld, const Color4B& color);
+    // Told as a node's visit reaches its own drawing: what is drawn next is that node's,
+    // until the next call. Nothing here.
+    virtual void drawingNode(const Node* node);
 
     // Clipping by stencil: what is drawn between pushStencil and applyStencil makes
     // the stencil instead of pixels; after applyStencil only the pixels the stencil

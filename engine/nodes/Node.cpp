@@ -7,6 +7,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Director.h"
+#include "engine/base/Renderer.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Scene.h"
@@ -434,6 +435,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     const std::vector<Node*> snapshot = retainedChildren();
     size_t i = 0;
     for (; i < snapshot.size() && snapshot[i]->localZOrder_ < 0; ++i) snapshot[i]->visit(renderer, toWorld);
+    renderer.drawingNode(this);
     draw(renderer, toWorld);
     for (; i < snapshot.size(); ++i) snapshot[i]->visit(renderer, toWorld);
     releaseAll(snapshot);

@@ -149,6 +149,10 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) 
     quad.nodeToWorld = nodeToWorld;
     quad.color = Color4B(getDisplayedColor(), getDisplayedOpacity());
     if (!quad.image || frame_->isRotated()) {  // a box, or a turned sheet region drawn whole
+        if (!quad.image) {
+            quad.art = SpriteFrameCache::getInstance()->getNameOfSpriteFrame(frame_);
+            if (quad.art.empty()) quad.art = texture->getPath();
+        }
         quad.source = frame_->getRectInPixels();
         quad.sourceRotated = frame_->isRotated();
         quad.dest = Rect(Vec2::ZERO, size);

@@ -196,7 +196,14 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     quad.flipX = flippedX_;
     quad.flipY = flippedY_;
     quad.color = Color4B(getDisplayedColor(), getDisplayedOpacity());
+    if (!quad.image) quad.art = getArtName();
     renderer.drawImage(quad);
+}
+
+std::string Sprite::getArtName() const {
+    if (!texture_) return std::string();
+    const std::string frameName = frame_ ? SpriteFrameCache::getInstance()->getNameOfSpriteFrame(frame_) : "";
+    return frameName.empty() ? texture_->getPath() : frameName;
 }
 
 std::string Sprite::getDescription() const {

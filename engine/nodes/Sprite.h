@@ -67,6 +67,9 @@ public:
     bool isFlippedY() const { return flippedY_; }
     // Whether the texture is a placeholder (art not on disk).
     bool isPlaceholder() const;
+    // The frame's name in the sprite-frame cache, else the texture's path; "" when
+    // there is neither.
+    std::string getArtName() const;
 
     // FrameTarget: the frame shown, and showing a SpriteFrame given by Animate.
     Ref* getDisplayedFrame() const override;

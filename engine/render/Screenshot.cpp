@@ -8,7 +8,7 @@
 
 namespace engine {
 
-bool Screenshot::capture(Image& out) {
+bool Screenshot::blank(Image& out) {
     Director* director = Director::getInstance();
     if (!director->getRunningScene()) {
         log("error:Screenshot::capture, no running scene");
@@ -20,6 +20,12 @@ bool Screenshot::capture(Image& out) {
         log("error:Screenshot::capture, bad window size, width=%g, height=%g", pixels.width, pixels.height);
         return false;
     }
+    return true;
+}
+
+bool Screenshot::capture(Image& out) {
+    if (!blank(out)) return false;
+    Director* director = Director::getInstance();
     SoftwareRenderer renderer(out, director->getContentScaleFactor());
     director->drawScene(renderer);
     return true;

@@ -101,6 +101,12 @@ void SoftwareRenderer::plot(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8
     if (!clips_.empty() && !clips_.back()[pixel]) return;
     if (a == 0) return;
     blend(pixel * 4, r, g, b, a);
+    if (a >= kMarkAlpha && !marks_.empty()) marks_[pixel] = mark_;
+}
+
+void SoftwareRenderer::trackMarks() {
+    marks_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+    mark_ = 0;
 }
 
 void SoftwareRenderer::fillQuad(const Vec2 (&corners)[4], const Color4B& color) {

@@ -40,6 +40,19 @@ public:
     // Clips in force (applied stencils not yet popped).
     size_t getClipDepth() const { return clips_.size(); }
 
+    // Marks, for pictures that label what shows where. After trackMarks every pixel's
+    // mark is 0; from then on each pixel a shape blends at kMarkAlpha or more takes the
+    // mark set last, so a mark stays where nothing opaque enough covered it later.
+    static constexpr uint8_t kMarkAlpha = 64;
+    void trackMarks();
+    void setMark(uint32_t mark) { mark_ = mark; }
+    // One mark a pixel, rows top down; empty until trackMarks.
+    const std::vector<uint32_t>& getMarks() const { return marks_; }
+
+protected:
+    // The pixels drawing may go to now (1), or null while no clip is in force.
+    const std::vector<uint8_t>* currentClip() const { return clips_.empty() ? nullptr : &clips_.back(); }
+
 private:
     static constexpr int16_t kNotDrawn = -1;
 
@@ -55,6 +68,8 @@ private:
     int height_;
     std::vector<std::vector<uint8_t>> clips_;       // 1 where drawing may go
     std::vector<std::vector<int16_t>> recordings_;  // stencils being drawn: max alpha, or kNotDrawn
+    std::vector<uint32_t> marks_;
+    uint32_t mark_ = 0;
 };
 
 }  // namespace engine

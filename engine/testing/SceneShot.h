@@ -1,7 +1,8 @@
 // Pictures of a scene for people to look at layouts: the running scene drawn by the
 // software renderer (placeholder boxes for art that is not on disk, labels with their
 // texts), with the name of every named node that is not a label (nor window-sized)
-// written in its top-left corner.
+// written in its top-left corner where it shows, and each placeholder box's art short
+// name (no folder nor extension, cut to fit) in one of its corners.
 #pragma once
 
 #include <string>

@@ -10,7 +10,6 @@
 #include <functional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bridges/JavaHost.h"
@@ -21,9 +20,7 @@
 #include "kzq/android/AmazonAdsInterstitialBridge.h"
 #include "kzq/android/ChartboostBridge.h"
 #include "kzq/android/MoPubInterstitialBridge.h"
-#include "kzq/core/MD5.h"
 #include "kzq/core/Thread.h"
-#include "kzq/core/WEventDispatchQueue.h"
 #include "kzq/platform/AdLocationLoadAdFailedEvent.h"
 #include "kzq/platform/AdLocationLoadAdSuccessEvent.h"
 #include "kzq/platform/AdMan.h"
@@ -56,15 +53,6 @@ constexpr const char* kAmazonAds = "kzq/amazonads/AmazonAdsInterstitial";
 constexpr const char* kChartboost = "kzq/chartboost/ChartboostAd";
 constexpr const char* kMoPub = "kzq/mopub/MPInterstitial";
 constexpr int kLobby = 1;
-
-// What the recorder keeps of a secret: its MD5, never the text.
-std::string secret(const std::string& value) {
-    kzq::MD5 md5;
-    md5.update(value);
-    std::string hex;
-    md5.final(hex, true);
-    return "md5:" + hex;
-}
 
 // What the listeners saw, copied during the dispatch: "<type> <result>
 // <location> <text>" for the front ends' events, "success <location>
@@ -125,12 +113,7 @@ protected:
     // Hands the Java threads' answers to this (the game) thread until count
     // have arrived or the wait runs out.
     bool awaitSeen(size_t count) {
-        const auto until = std::chrono::steady_clock::now() + kAnswerWait;
-        while (seen.size() < count && std::chrono::steady_clock::now() < until) {
-            kzq::WEventDispatchQueue::getInstance().update(0.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return seen.size() >= count;
+        return drainUntil([this, count] { return seen.size() >= count; }, kAnswerWait);
     }
 
     std::vector<std::string> seen;
@@ -240,9 +223,9 @@ TEST_F(AdNetworkBridge, ArgumentsArriveUnchangedAndSecretsAreRecordedOnlyAsDiges
         {[] { kzq_android_amazon_ads_interstitial_setAdvancedOption("pj", "\xC3\xA9t\xC3\xA9"); },
          {"AmazonAdsInterstitial.setAdvancedOption", {"pj", "\xC3\xA9t\xC3\xA9"}}},
         {[] { kzq_android_amazon_ads_interstitial_init("amazon-key \xE2\x9C\x93"); },
-         {"AmazonAdsInterstitial.init", {secret("amazon-key \xE2\x9C\x93")}}},
+         {"AmazonAdsInterstitial.init", {recordedSecret("amazon-key \xE2\x9C\x93")}}},
         {[] { kzq_android_chartboost_init("cb-app", "cb-sig \xE2\x9C\x93"); },
-         {"ChartboostAd.init", {"cb-app", secret("cb-sig \xE2\x9C\x93")}}},
+         {"ChartboostAd.init", {"cb-app", recordedSecret("cb-sig \xE2\x9C\x93")}}},
         {[&] { kzq_android_chartboost_showMoreApps(5, unit); }, {"ChartboostAd.showMoreApps", {"5", unit}}},
         {[&] { kzq_android_mopub_interstitial_loadAd(6, unit); }, {"MPInterstitial.loadAd", {"6", unit}}},
     };
@@ -434,8 +417,9 @@ TEST_F(AdNetworkBridge, AccountValuesStartEachSdkOnceAndNoSecretIsLogged) {
     kzq::AdMan::setAdPlatformConfig(2, &amazon);
     kzq::AdMan::setAdPlatformConfig(2, &chartboost);  // not Amazon's record
 
-    EXPECT_THAT(recordedCalls(), ElementsAre(RecordedCall{"ChartboostAd.init", {"cb-app", secret(signatures[0])}},
-                                             RecordedCall{"AmazonAdsInterstitial.init", {secret("amazon-key")}}));
+    EXPECT_THAT(recordedCalls(),
+                ElementsAre(RecordedCall{"ChartboostAd.init", {"cb-app", recordedSecret(signatures[0])}},
+                            RecordedCall{"AmazonAdsInterstitial.init", {recordedSecret("amazon-key")}}));
     EXPECT_EQ(kzq::ChartboostHelper::getInstance()->getAppId(), "cb-app");
     EXPECT_TRUE(log.contains("error:ChartboostHelper::init, no application id"));
     EXPECT_TRUE(log.contains("error:AmazonAdsInterstitialMan::setAdPlatformConfig, no application key"));

@@ -18,7 +18,6 @@
 #include "kzq/BuildSettings.h"
 #include "kzq/android/GoogleIABBridge.h"
 #include "kzq/core/Thread.h"
-#include "kzq/core/WEventDispatchQueue.h"
 #include "kzq/platform/GooglePlayInventory.h"
 #include "kzq/platform/GooglePlayPurchase.h"
 #include "kzq/platform/GooglePlayPurchaseHelper.h"
@@ -59,12 +58,7 @@ protected:
     // Hands the Java thread's answers to this (the game) thread until count
     // have arrived or the wait runs out.
     bool awaitAnswers(size_t count) {
-        const auto until = std::chrono::steady_clock::now() + kAnswerWait;
-        while (answers.size() < count && std::chrono::steady_clock::now() < until) {
-            kzq::WEventDispatchQueue::getInstance().update(0.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return answers.size() >= count;
+        return drainUntil([this, count] { return answers.size() >= count; }, kAnswerWait);
     }
 
     void onInit(kzq::WEvent* event) {

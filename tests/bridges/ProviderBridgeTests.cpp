@@ -22,7 +22,6 @@
 #include "kzq/android/MOLPayBridge.h"
 #include "kzq/android/MyCardPayBridge.h"
 #include "kzq/core/Thread.h"
-#include "kzq/core/WEventDispatchQueue.h"
 #include "kzq/platform/BSPayInfo.h"
 #include "kzq/platform/BSharkPurchaseHelper.h"
 #include "kzq/platform/CMGCPurchaseHelper.h"
@@ -67,12 +66,7 @@ protected:
     // Hands the Java threads' answers to this (the game) thread until count
     // have arrived or the wait runs out.
     bool awaitAnswers(size_t count) {
-        const auto until = std::chrono::steady_clock::now() + kAnswerWait;
-        while (heard.size() < count && std::chrono::steady_clock::now() < until) {
-            kzq::WEventDispatchQueue::getInstance().update(0.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return heard.size() >= count;
+        return drainUntil([this, count] { return heard.size() >= count; }, kAnswerWait);
     }
     // The recorded calls' names equal the class's public static methods, and
     // its natives are the ones named, each exported by the process.

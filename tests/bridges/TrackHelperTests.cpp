@@ -18,7 +18,6 @@
 #include "kzq/android/FacebookAnalyticsBridge.h"
 #include "kzq/android/FlurryBridge.h"
 #include "kzq/android/TalkingDataBridge.h"
-#include "kzq/core/MD5.h"
 #include "kzq/platform/TrackHelper.h"
 #include "sdk/talkingdata/TalkingData.h"
 
@@ -67,14 +66,6 @@ std::vector<RecordedCall> toJava(const std::string& name, const std::string& par
 std::vector<RecordedCall> operator+(std::vector<RecordedCall> a, const std::vector<RecordedCall>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-std::string secret(const std::string& value) {
-    kzq::MD5 md5;
-    md5.update(value);
-    std::string hex;
-    md5.final(hex, true);
-    return "md5:" + hex;
 }
 
 class TrackHelperRouting : public BridgeTest {
@@ -280,10 +271,10 @@ TEST_F(TrackHelperRouting, StartsMarkTheServicesAndStartTheirJavaSides) {
     TrackHelper::initAppsFlyer("dev-key", "kzq.quorvane", "USD");
     EXPECT_TRUE(TrackHelper::_useFlurry && TrackHelper::_useFacebook && TrackHelper::_useTalkingData &&
                 TrackHelper::_useAppsFlyer);
-    EXPECT_THAT(recordedCalls(), ElementsAre(RecordedCall{"Flurry.startSession", {secret("flurry-key")}},
+    EXPECT_THAT(recordedCalls(), ElementsAre(RecordedCall{"Flurry.startSession", {recordedSecret("flurry-key")}},
                                              RecordedCall{"FacebookAnalytics.init", {}},
                                              RecordedCall{"TalkingData.startSession", {"td-app", "GooglePlay"}},
-                                             RecordedCall{"AppsFlyer.init", {secret("dev-key"), "USD"}}));
+                                             RecordedCall{"AppsFlyer.init", {recordedSecret("dev-key"), "USD"}}));
     EXPECT_EQ(talkingdata::recordedCalls(), (std::vector<TalkingDataCall>{{"setJavaVM", {"set"}}}));
 }
 

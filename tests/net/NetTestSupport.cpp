@@ -10,15 +10,13 @@
 #include <thread>
 
 #include "kzq/core/Thread.h"
-#include "kzq/core/WEventDispatchQueue.h"
 #include "kzq/net/Processor.h"
 #include "kzq/net/ProcessorRegister.h"
 #include "kzq/net/ProtocolRegister.h"
+#include "support/HandOver.h"
 
 namespace nettest {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 class EchoReplyProcessor : public kzq::Processor {
 public:
@@ -41,13 +39,7 @@ KZQ_REGISTER_PROCESSOR(EchoReplyProcessor, kEchoReplyType);
 }  // namespace
 
 bool pumpUntil(const std::function<bool()>& done, int limitMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        kzq::WEventDispatchQueue::getInstance().update(kFrame);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testsupport::drainUntil(done, std::chrono::milliseconds(limitMs));
 }
 
 void pumpFor(int ms) {

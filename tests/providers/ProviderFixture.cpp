@@ -1,26 +1,19 @@
 #include "ProviderFixture.h"
 
-#include <atomic>
-#include <chrono>
-#include <cmath>
-#include <thread>
 #include <utility>
 
 #include "ProviderWire.h"
 #include "engine/nodes/Scene.h"
 #include "kzq/core/Thread.h"
-#include "kzq/core/WEventDispatchQueue.h"
 #include "kzq/net/HttpMan.h"
 #include "kzq/platform/ShopProduct.h"
 #include "logic/MsgMan.h"
+#include "support/HandOver.h"
 
 namespace providertest {
 namespace {
 
-constexpr std::chrono::seconds kWait(20);
 constexpr int kPercent = 100;
-
-void drain() { kzq::WEventDispatchQueue::getInstance().update(1.0f / 60.0f); }
 
 }  // namespace
 
@@ -54,17 +47,7 @@ void ProviderTest::SetUp() {
 }
 
 void ProviderTest::TearDown() {
-    // A reply still in flight is handed over (and processed) while the workers stop.
-    std::atomic<bool> stopped{false};
-    std::thread stopper([&stopped] {
-        kzq::HttpMan::getInstance()->stop();
-        stopped = true;
-    });
-    while (!stopped) {
-        drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    stopper.join();
+    testsupport::stopHttpWorkers();
     kzq::ShopMan::_supportedShopMans.clear();
     kzq::ShopMan::_activeShopMans.clear();
     kzq::ShopMan::_buyProductStartCallback = nullptr;
@@ -89,23 +72,9 @@ void ProviderTest::open(kzq::ShopMan* shop, const kzq::ShopConfig& config,
     shop->checkActivate();
 }
 
-bool ProviderTest::pumpUntil(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + kWait;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+bool ProviderTest::pumpUntil(const std::function<bool()>& done) { return testsupport::drainUntil(done); }
 
-void ProviderTest::advance(double seconds) {
-    const long frames = std::lround(seconds / tester.frameSeconds());
-    for (long i = 0; i < frames; ++i) {
-        drain();
-        tester.step(1);
-    }
-}
+void ProviderTest::advance(double seconds) { testsupport::advanceDraining(tester, seconds); }
 
 size_t ProviderTest::count(const std::string& prefix) const {
     size_t n = 0;

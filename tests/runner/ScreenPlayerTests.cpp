@@ -15,6 +15,7 @@
 #include "ScreenPlayer.h"
 #include "ScreenShots.h"
 #include "SpinRunner.h"
+#include "engine/Image.h"
 #include "engine/base/Color4B.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
@@ -220,6 +221,43 @@ TEST_F(ScreenPlayTest, APlayEndsInTheLobbyWithItsPicturesAndFrameTimes) {
         at = found;
     }
     EXPECT_TRUE(kzq::CommonUtils::isFileExist(options.screenshotDir + "/0001-lobby.png"));
+}
+
+// Whether the picture shows the lobby's curtain closed: its two halves' outlines meet
+// in the middle, a white line from top to bottom.
+bool curtainClosedIn(const engine::Image& image) {
+    const int middle = image.getWidth() / 2;
+    int white = 0;
+    for (int y = 0; y < image.getHeight(); ++y) {
+        if (image.pixelAt(middle - 1, y) == 0xffffffff && image.pixelAt(middle, y) == 0xffffffff) ++white;
+    }
+    return white * 10 > image.getHeight() * 9;
+}
+
+TEST_F(ScreenPlayTest, TheLobbyIsPicturedOnceItsCurtainHasOpened) {
+    testsupport::TempDir dir;
+    newPlayerInLobby(5);
+    ScreenPlayer::Options options = optionsFor(1, 1);
+    options.screenshotDir = dir.path() + "/shots";
+    Printed printed;
+    ScreenPlayer player(printed.file(), options);
+    ASSERT_TRUE(player.play()) << player.stall();
+    // The first before the player touches it, the last after the play ends as it comes in.
+    std::ifstream index(options.screenshotDir + "/index.html");
+    std::stringstream page;
+    page << index.rdbuf();
+    std::vector<std::string> lobbies;
+    const std::string suffix = "-lobby.png\"";
+    for (size_t at = page.str().find(suffix); at != std::string::npos; at = page.str().find(suffix, at + 1)) {
+        if (at >= 4) lobbies.push_back(page.str().substr(at - 4, 4) + "-lobby.png");
+    }
+    ASSERT_GE(lobbies.size(), 2u) << page.str();
+    EXPECT_EQ(lobbies.front(), "0001-lobby.png");
+    for (const std::string& file : {lobbies.front(), lobbies.back()}) {
+        engine::Image image;
+        ASSERT_TRUE(image.initWithImageFile(options.screenshotDir + "/" + file)) << file;
+        EXPECT_FALSE(curtainClosedIn(image)) << file;
+    }
 }
 
 TEST(ScreenShotsTest, CaptionsAreEscapedOnThePageAndMadeIntoFileNames) {

@@ -1,14 +1,8 @@
 #include "SessionFixture.h"
 
-#include <atomic>
-#include <chrono>
-#include <cmath>
-#include <thread>
-
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
 #include "kzq/core/Thread.h"
-#include "kzq/core/WEventDispatchQueue.h"
 #include "kzq/net/EventHttpProtocolMan.h"
 #include "kzq/net/HttpMan.h"
 #include "kzq/net/HttpProtocolEvent.h"
@@ -18,18 +12,15 @@
 #include "logic/LogicMan.h"
 #include "logic/PurchaseLedger.h"
 #include "support/GameFixture.h"
+#include "support/HandOver.h"
 #include "support/ViewFixture.h"
 
 namespace sessiontest {
 
 namespace {
 
-constexpr int kWaitMs = 20000;
-constexpr float kFrame = 1.0f / 60.0f;
 // Ahead of the protocol manager's own listener, which runs the processor.
 constexpr int kBeforeProcessors = 1;
-
-void drain() { kzq::WEventDispatchQueue::getInstance().update(kFrame); }
 
 }  // namespace
 
@@ -65,17 +56,7 @@ void SessionTest::SetUp() {
 }
 
 void SessionTest::TearDown() {
-    // A reply still in flight is handed over (and processed) while the workers stop.
-    std::atomic<bool> stopped{false};
-    std::thread stopper([&stopped] {
-        kzq::HttpMan::getInstance()->stop();
-        stopped = true;
-    });
-    while (!stopped) {
-        drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    stopper.join();
+    testsupport::stopHttpWorkers();
     kzq::EventHttpProtocolMan::getInstance()->removeAllForListener(this);
     EventMan::getInstance()->removeAllForListener(this);
     MsgMan::getInstance()->setChannelSource(nullptr);
@@ -89,23 +70,9 @@ void SessionTest::startSession() {
                                                               MsgMan::kGatewayPollSeconds, false);
 }
 
-bool SessionTest::pumpUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+bool SessionTest::pumpUntil(const std::function<bool()>& done) { return testsupport::drainUntil(done); }
 
-void SessionTest::advance(double seconds) {
-    const long frames = std::lround(seconds / tester.frameSeconds());
-    for (long i = 0; i < frames; ++i) {
-        drain();
-        tester.step(1);
-    }
-}
+void SessionTest::advance(double seconds) { testsupport::advanceDraining(tester, seconds); }
 
 bool SessionTest::waitFinished(size_t n) {
     return pumpUntil([this, n] { return finished >= n; });

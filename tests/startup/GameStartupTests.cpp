@@ -46,6 +46,7 @@
 #include "logic/QuorvaneKZQConfig.h"
 #include "startup/StartupSupport.h"
 #include "support/GameFixture.h"
+#include "support/JavaSide.h"
 #include "support/TempDir.h"
 #include "view/LobbyScene.h"
 
@@ -106,7 +107,7 @@ TEST(BootTest, EverythingIsReadyWhenTheFirstSceneRuns) {
     const std::string quitTexts = std::string("QuitDialog.init") + kSeparator + "Leave the casino?" + kSeparator +
                                   "Your coins are saved. Come back soon for your bonus!" + kSeparator + "Quit" +
                                   kSeparator + "Keep playing" + kSeparator + "true";
-    EXPECT_EQ(startuptest::javaCallCount(quitTexts), 1);
+    EXPECT_EQ(testsupport::recordedCallCount(quitTexts), 1);
 
     // The channel: applied, with the services it enables and their listeners.
     const QuorvaneKZQConfig* channel = QuorvaneKZQConfig::getInstance();
@@ -215,12 +216,12 @@ TEST(BootTest, TheBackKeyAsksForTheQuitDialogOnRelease) {
     boot.advance(0.1);
     engine::EventDispatcher* input = director()->getEventDispatcher();
     input->dispatchKeyboard(engine::KeyCode::Back, /*pressed=*/true);
-    EXPECT_EQ(startuptest::javaCallCount("QuitDialog.show"), 0);
+    EXPECT_EQ(testsupport::recordedCallCount("QuitDialog.show"), 0);
     input->dispatchKeyboard(engine::KeyCode::Back, /*pressed=*/false);
-    EXPECT_EQ(startuptest::javaCallCount("QuitDialog.show"), 1);
+    EXPECT_EQ(testsupport::recordedCallCount("QuitDialog.show"), 1);
     input->dispatchKeyboard(static_cast<engine::KeyCode>(4), /*pressed=*/false);
     input->dispatchKeyboard(engine::KeyCode::Back, /*pressed=*/false);
-    EXPECT_EQ(startuptest::javaCallCount("QuitDialog.show"), 2);
+    EXPECT_EQ(testsupport::recordedCallCount("QuitDialog.show"), 2);
 }
 
 TEST(BootTest, AChannelWithoutRatingOrLeaderboardRegistersNoListenerForThem) {

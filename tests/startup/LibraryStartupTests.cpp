@@ -37,6 +37,7 @@
 #include "kzq/platform/TrackHelper.h"
 #include "startup/StartupSupport.h"
 #include "support/FakeAdNetwork.h"
+#include "support/JavaSide.h"
 
 namespace {
 
@@ -304,8 +305,8 @@ TEST(ChannelApplyTest, TheChannelsPurchasePlatformsRegisterTheirShopsAndGooglePl
         kzq::ShopMan::_activeShopMans.clear();
         KZQConfig config = everyService(1000);
         config.supportPurchasePlatforms = c.platforms;
-        const int setUps = startuptest::javaCallCount("GoogleIAB.init");
-        const int billingSetUps = startuptest::javaCallCount("CMGCBilling.init");
+        const int setUps = testsupport::recordedCallCount("GoogleIAB.init");
+        const int billingSetUps = testsupport::recordedCallCount("CMGCBilling.init");
         ASSERT_TRUE(KZQConfigMan::initKZQConfig(&config));
         std::vector<int> registered;
         kzq::ShopMan::getSupportedPurchasePlatforms(registered);
@@ -316,10 +317,10 @@ TEST(ChannelApplyTest, TheChannelsPurchasePlatformsRegisterTheirShopsAndGooglePl
         EXPECT_EQ(kzq::ShopMan::getActiveShopMan(2) != nullptr, c.googlePlayActive);
         EXPECT_EQ(kzq::ShopMan::_activeShopMans.size(), c.googlePlayActive ? 1u : 0u);
         // The Google Play manager sets billing up from its init.
-        EXPECT_EQ(startuptest::javaCallCount("GoogleIAB.init") - setUps, c.googlePlayActive ? 1 : 0);
+        EXPECT_EQ(testsupport::recordedCallCount("GoogleIAB.init") - setUps, c.googlePlayActive ? 1 : 0);
         // China Mobile's billing is set up as soon as its manager is registered.
         const bool cmgc = c.platforms.count(8) != 0;
-        EXPECT_EQ(startuptest::javaCallCount("CMGCBilling.init") - billingSetUps, cmgc ? 1 : 0);
+        EXPECT_EQ(testsupport::recordedCallCount("CMGCBilling.init") - billingSetUps, cmgc ? 1 : 0);
     }
     kzq::ShopMan::_supportedShopMans.clear();
     kzq::ShopMan::_activeShopMans.clear();

@@ -22,15 +22,17 @@
 #include "logic/LogicMan.h"
 #include "startup/StartupSupport.h"
 #include "support/GameFixture.h"
+#include "support/HandOver.h"
+#include "support/JavaSide.h"
 
 namespace {
 
 using startuptest::AssetFolder;
 using startuptest::Boot;
 using startuptest::javaCalls;
-using startuptest::setJavaAnswer;
 using ::testing::ElementsAre;
 using ::testing::SizeIs;
+using testsupport::setAnswer;
 
 constexpr int64_t kHour = 3600;
 constexpr int64_t kDay = 24 * kHour;
@@ -40,7 +42,7 @@ constexpr int64_t kServerOffset = 1700000000 - kUpTime;
 
 // Puts the game on the server's clock, kUpTime seconds after the device booted.
 void serverClock() {
-    setJavaAnswer("device.upTimeMillis", std::to_string(kUpTime * 1000));
+    setAnswer("device.upTimeMillis", std::to_string(kUpTime * 1000));
     Game* game = Game::getInstance();
     game->serverTimeReady = true;
     game->serverTimeOffset = kServerOffset;
@@ -99,7 +101,7 @@ TEST(PlatformServiceTest, ConfirmingTheQuitDialogSavesBeforeTheAppEnds) {
     ASSERT_TRUE(boot.launch());
     boot.advance(0.1);
     Game::getInstance()->setCoins(424200);
-    setJavaAnswer("quitdialog.answer", "confirm");
+    setAnswer("quitdialog.answer", "confirm");
     const size_t reminders = javaCalls("LocalNotification.scheduleNotification").size();
     const ino_t before = startuptest::saveFileIdentity();
 
@@ -107,7 +109,7 @@ TEST(PlatformServiceTest, ConfirmingTheQuitDialogSavesBeforeTheAppEnds) {
     ASSERT_THAT(javaCalls("QuitDialog.show"), SizeIs(1));
     EXPECT_EQ(startuptest::saveFileIdentity(), before);  // nothing until the game thread drains
 
-    ASSERT_TRUE(startuptest::drainUntil([] { return !javaCalls("QuitDialog.finish").empty(); }));
+    ASSERT_TRUE(testsupport::drainUntil([] { return !javaCalls("QuitDialog.finish").empty(); }));
     EXPECT_NE(startuptest::saveFileIdentity(), before);
     EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
     EXPECT_THAT(javaCalls("LocalNotification.scheduleNotification"), SizeIs(reminders + 12));
@@ -160,10 +162,10 @@ TEST(PlatformServiceTest, AChannelWithAShareKeyStartsSharingAndTheFirstShareOfAD
     // Shares answered by the sharing service's Java thread: the first of the day pays.
     share->share("nocoin", "text", "market://details?id=kzq.quorvane");
     share->share("nocoin", "text", "market://details?id=kzq.quorvane");
-    ASSERT_TRUE(startuptest::drainUntil([&] { return answered == 2; }));
-    setJavaAnswer("umengshare.shareResult", "cancel");  // the player backs out
+    ASSERT_TRUE(testsupport::drainUntil([&] { return answered == 2; }));
+    setAnswer("umengshare.shareResult", "cancel");  // the player backs out
     share->share("nocoin", "text", "market://details?id=kzq.quorvane");
-    EXPECT_FALSE(startuptest::drainUntil([&] { return answered > 2; }, std::chrono::milliseconds(200)));
+    EXPECT_FALSE(testsupport::drainUntil([&] { return answered > 2; }, std::chrono::milliseconds(200)));
     share->removeAllForListener(&answered);
     EXPECT_EQ(game->coins, coins + 50000);
     EXPECT_EQ(journal.names.size(), 1u);
@@ -207,11 +209,11 @@ TEST(PlatformServiceTest, TheRatingPromptIsSetUpAtStartAndItsAnswersPayAndReport
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.answer) + " with a reward of " + std::to_string(c.reward));
         ConfigMan::getInstance()->rateRewardCoins = c.reward;
-        setJavaAnswer("apprater.answer", c.answer);
+        setAnswer("apprater.answer", c.answer);
         const size_t reports = track.named("Rate").size();
         boot.host.enterBackground();
         boot.host.enterForeground();  // a check point
-        ASSERT_TRUE(startuptest::drainUntil([&] { return track.named("Rate").size() == reports + 1; }));
+        ASSERT_TRUE(testsupport::drainUntil([&] { return track.named("Rate").size() == reports + 1; }));
         expected += c.paid;
         EXPECT_EQ(game->coins, expected);
     }

@@ -9,13 +9,14 @@
 #include "ChannelFileWriter.h"
 #include "engine/AssetManager.h"
 #include "engine/FileUtils.h"
-#include "engine/JniStaticMethod.h"
 #include "engine/base/Director.h"
 #include "kzq/core/JsonStreamCoder.h"
 #include "kzq/core/WEventDispatchQueue.h"
 #include "kzq/core/WEventDispatcher.h"
 #include "logic/GameApp.h"
 #include "logic/LogicMan.h"
+#include "support/HandOver.h"
+#include "support/JavaSide.h"
 
 namespace startuptest {
 namespace {
@@ -23,8 +24,6 @@ namespace {
 constexpr const char* kLanguages[] = {"en", "zh-Hans", "zh-Hant"};
 // Frames a hand-over may take: the poster's thread must first get to run.
 constexpr int kHandOverFrames = 600000;
-// Between a recorded call's name and its arguments (kzq/host/Recorder).
-constexpr char kSeparator = '\x1f';
 
 // Asset lookups are cached by the file utilities: forget them when the root moves.
 void useAssetRoot(const std::string& root) {
@@ -107,79 +106,19 @@ bool handOverReachesTheGameThread() {
 }
 
 bool awaitCount(const testsupport::EventJournal& journal, size_t count, std::chrono::milliseconds wait) {
-    const auto until = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        kzq::WEventDispatchQueue::getInstance().update(0.0f);
-        if (journal.names.size() >= count) return true;
-        if (std::chrono::steady_clock::now() >= until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    return testsupport::drainUntil([&journal, count] { return journal.names.size() >= count; }, wait);
 }
-
-int javaCallCount(const std::string& call) {
-    engine::JniStaticMethod count("kzq/host/Recorder", "count", "(Ljava/lang/String;)I");
-    EXPECT_TRUE(count) << "the app's jar is not on the class path";
-    return count.callInt(call);
-}
-
-namespace {
-
-// Every recorded call as its name followed by its arguments.
-std::vector<std::vector<std::string>> recordedCalls() {
-    engine::JniStaticMethod calls("kzq/host/Recorder", "calls", "()[Ljava/lang/String;");
-    EXPECT_TRUE(calls) << "the app's jar is not on the class path";
-    std::vector<std::vector<std::string>> out;
-    const engine::JniLocalRef<jobject> array = calls.callObject();
-    if (!array) return out;
-    JNIEnv* env = calls.env();
-    const auto entries = static_cast<jobjectArray>(array.get());
-    for (jsize i = 0; i < env->GetArrayLength(entries); ++i) {
-        const engine::JniLocalRef<jobject> item(env, env->GetObjectArrayElement(entries, i));
-        const std::string entry = engine::JniHelper::jstring2string(env, static_cast<jstring>(item.get()));
-        std::vector<std::string> parts;
-        size_t from = 0;
-        for (size_t at = entry.find(kSeparator); at != std::string::npos; at = entry.find(kSeparator, from)) {
-            parts.push_back(entry.substr(from, at - from));
-            from = at + 1;
-        }
-        parts.push_back(entry.substr(from));
-        out.push_back(std::move(parts));
-    }
-    return out;
-}
-
-}  // namespace
 
 std::vector<std::vector<std::string>> javaCalls(const std::string& name) {
     std::vector<std::vector<std::string>> out;
-    for (std::vector<std::string>& call : recordedCalls()) {
-        if (call.front() != name) continue;
-        call.erase(call.begin());
-        out.push_back(std::move(call));
-    }
+    for (testsupport::RecordedCall& call : testsupport::recordedCalls(name)) out.push_back(std::move(call.args));
     return out;
 }
 
 std::vector<std::string> javaCallNames() {
     std::vector<std::string> names;
-    for (const std::vector<std::string>& call : recordedCalls()) names.push_back(call.front());
+    for (testsupport::RecordedCall& call : testsupport::recordedCalls()) names.push_back(std::move(call.name));
     return names;
-}
-
-void setJavaAnswer(const std::string& key, const std::string& value) {
-    engine::JniStaticMethod set("kzq/host/Device", "set", "(Ljava/lang/String;Ljava/lang/String;)V");
-    ASSERT_TRUE(set) << "the app's jar is not on the class path";
-    set.callVoid(key, value);
-}
-
-bool drainUntil(const std::function<bool()>& done, std::chrono::milliseconds wait) {
-    const auto until = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        kzq::WEventDispatchQueue::getInstance().update(0.0f);
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() >= until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
 }
 
 ino_t saveFileIdentity() {

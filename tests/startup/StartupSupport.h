@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,18 +92,10 @@ bool handOverReachesTheGameThread();
 bool awaitCount(const testsupport::EventJournal& journal, size_t count,
                 std::chrono::milliseconds wait = std::chrono::seconds(20));
 
-// How often the app's Java side recorded a call ("QuitDialog.show"); with
-// arguments joined to the name by '\x1f', the calls that began with them.
-int javaCallCount(const std::string& call);
 // The arguments of each recorded Java call of that name, in order.
 std::vector<std::vector<std::string>> javaCalls(const std::string& name);
 // The names of every recorded Java call, in order.
 std::vector<std::string> javaCallNames();
-// Sets the Java side's answer for key (kzq/host/Device).
-void setJavaAnswer(const std::string& key, const std::string& value);
-// Hands the Java threads' events over to the game thread, without advancing
-// game time, until done() holds or the wait (real time) runs out.
-bool drainUntil(const std::function<bool()>& done, std::chrono::milliseconds wait = std::chrono::seconds(20));
 // The save file's identity on disk (every save replaces the file, so it
 // changes); 0 while there is none.
 ino_t saveFileIdentity();

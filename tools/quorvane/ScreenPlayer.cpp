@@ -68,6 +68,9 @@ namespace {
 constexpr int64_t kTouchGapFrames = 12;
 // A popup is looked at (and pictured) once it has popped in.
 constexpr int64_t kPopupSettleFrames = 30;
+// A scene is pictured once it has settled after its entrance (the lobby's curtain
+// takes 1.2 s to open), or before the player first touches it, whichever comes first.
+constexpr int64_t kSceneSettleFrames = 80;
 // The lobby is looked at for a second before the tile is chosen.
 constexpr int64_t kLobbyPauseFrames = 60;
 // The daily bonus's icons land before the popup is closed.
@@ -194,6 +197,12 @@ void ScreenPlayer::picture(const std::string& caption) {
     shots_->take(caption, text);
 }
 
+void ScreenPlayer::takeScenePicture() {
+    if (scenePictureFrame_ < 0) return;
+    scenePictureFrame_ = -1;
+    picture(sceneCaption_);
+}
+
 // ---- touches --------------------------------------------------------------------------------
 
 bool ScreenPlayer::canTap(const engine::Node* node) const {
@@ -204,6 +213,7 @@ bool ScreenPlayer::canTap(const engine::Node* node) const {
 }
 
 void ScreenPlayer::tapAt(const engine::Vec2& point) {
+    takeScenePicture();
     engine::EventDispatcher* touches = engine::Director::getInstance()->getEventDispatcher();
     touches->dispatchTouch(engine::EventTouch::Phase::Began, 0, point);
     touches->dispatchTouch(engine::EventTouch::Phase::Ended, 0, point);
@@ -213,6 +223,7 @@ void ScreenPlayer::tapAt(const engine::Vec2& point) {
 void ScreenPlayer::tap(const engine::Node* node) { tapAt(centreOf(node)); }
 
 void ScreenPlayer::drag(const engine::Vec2& from, const engine::Vec2& to) {
+    takeScenePicture();
     engine::EventDispatcher* touches = engine::Director::getInstance()->getEventDispatcher();
     touches->dispatchTouch(engine::EventTouch::Phase::Began, 0, from);
     // The finger slows to a point's step before it lifts, so what it drags
@@ -268,6 +279,15 @@ bool ScreenPlayer::play() {
     }
     if (options_.transcript) std::fputs(SpinRunner::legend(options_.machine).c_str(), out_);
     while (phase_ != Phase::Done && stall_.empty()) frame();
+    if (shots_ && stall_.empty()) {
+        // The play ended as the lobby came in: it settles for its picture, on frames
+        // the play does not count.
+        while (scenePictureFrame_ >= 0 && frame_ < scenePictureFrame_) {
+            engine::Director::getInstance()->mainLoop(static_cast<float>(kFrameSeconds));
+            ++frame_;
+        }
+        takeScenePicture();
+    }
     if (shots_) {
         shots_->writeIndex("quorvane: machine " + std::to_string(options_.machine) + ", " +
                            std::to_string(spinsStopped_) + " spins through the screens");
@@ -301,9 +321,13 @@ void ScreenPlayer::observe(const View& view) {
     LogicMan* logic = LogicMan::getInstance();
     bool changed = false;
 
-    // Scene changes: noted once the new scene runs, pictured when its entrance is over.
+    // Scene changes: noted once the new scene runs, pictured once it has settled.
     const uint64_t arrival = view.main != nullptr ? view.main->getOrderOfArrival() : 0;
+    if (engine::Director::getInstance()->getRunningTransition() != nullptr) {
+        takeScenePicture();  // the scene leaves before it settled
+    }
     if (view.scene != shownScene_ || arrival != shownArrival_) {
+        takeScenePicture();
         shownScene_ = view.scene;
         shownArrival_ = arrival;
         changed = true;
@@ -319,17 +343,18 @@ void ScreenPlayer::observe(const View& view) {
         if (dynamic_cast<SlotScene*>(view.main) == nullptr && dynamic_cast<LobbyScene*>(view.main) == nullptr) {
             sideGame_ = view.name;
         }
-        scenePictureFrame_ = -1;
+        entranceFrame_ = -1;
         sceneArrivalPending_ = arrival;
         if (phase_ == Phase::Lobby && dynamic_cast<SlotScene*>(view.main) != nullptr) phase_ = Phase::Spinning;
     }
     if (sceneArrivalPending_ != 0 && engine::Director::getInstance()->getRunningTransition() == nullptr) {
-        if (scenePictureFrame_ < 0) scenePictureFrame_ = frame_ + 1;
-        if (frame_ >= scenePictureFrame_) {
-            picture(sceneCaption_);
-            sceneArrivalPending_ = 0;
+        if (entranceFrame_ < 0) {
+            entranceFrame_ = frame_ + 1;
+            scenePictureFrame_ = frame_ + kSceneSettleFrames;
         }
+        if (frame_ >= entranceFrame_) sceneArrivalPending_ = 0;
     }
+    if (scenePictureFrame_ >= 0 && frame_ >= scenePictureFrame_) takeScenePicture();
 
     // Popups: noted as they open, pictured once they have popped in.
     std::set<const engine::Node*> now(view.popups.begin(), view.popups.end());
@@ -571,6 +596,7 @@ void ScreenPlayer::actInLobby(LobbyScene* lobby) {
         }
         lobbyRebuilt_ = true;
         lobbySince_ = -1;
+        takeScenePicture();
         LogicMan::getInstance()->returnLobby();
         return;
     }

@@ -126,6 +126,8 @@ private:
     void wait(const std::string& what) { waitingFor_ = what; }
     void note(const std::string& text);
     void picture(const std::string& caption);
+    // Takes the picture of the scene that came in, when one is due.
+    void takeScenePicture();
     double gameSeconds() const;
 
     FILE* out_;
@@ -147,7 +149,10 @@ private:
     std::set<const engine::Node*> shownPopups_;
     // Popups that opened, waiting for their picture once they have popped in.
     std::vector<std::pair<const engine::Node*, int64_t>> pendingPictures_;
+    // The scene that came in: its entrance running (its arrival) until the frame after
+    // it ended, and from its end its picture due at a frame (-1: none due).
     uint64_t sceneArrivalPending_ = 0;
+    int64_t entranceFrame_ = -1;
     int64_t scenePictureFrame_ = -1;
     std::string sceneCaption_;
     // The side game running (a bonus game, the jigsaw or double-up game) and its win so far.

@@ -22,7 +22,9 @@
 namespace {
 
 constexpr float kContentScale = 2.0f;
-constexpr double kEntranceSeconds = 0.5;
+// Long enough for popups to pop in and boards to deal their tiles, short of the time
+// after which the popups that leave by themselves go.
+constexpr double kEntranceSeconds = 2.0;
 constexpr int kPopupZOrder = 999;
 // The size the owners give pages and rows.
 const engine::Size kPageSize(400, 230);
