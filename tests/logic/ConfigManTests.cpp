@@ -24,6 +24,7 @@ protected:
         config->levelRewardCoins.clear();
         config->levelBonusCoins.clear();
         config->expSymbolPercents.clear();
+        config->jackpotPercents.clear();
         config->events.clear();
         BetConfig::setBetConfigs({}, {});
     }
