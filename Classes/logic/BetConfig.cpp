@@ -12,9 +12,8 @@ void BetConfig::setBetConfigs(const std::vector<int32_t>& bets, const std::vecto
     betLevelRequiredLevels = requiredLevels;
 }
 
-int32_t BetConfig::getBet(int betLevel) {
+int32_t BetConfig::betOutsideLadder(int betLevel) {
     const int size = static_cast<int>(betLevels.size());
-    if (betLevel >= 1 && betLevel <= size) return betLevels[static_cast<size_t>(betLevel - 1)];
     engine::log("error:BetConfig::getBet, bet level %d outside 1 to %d", betLevel, size);
     if (size == 0) return 0;
     return betLevel < 1 ? betLevels.front() : betLevels.back();

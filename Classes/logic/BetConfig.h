@@ -2,6 +2,7 @@
 // level that unlocks it. Empty until the tuning table sets it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +17,12 @@ public:
     // Per-line bet of a bet level; callers keep 1 <= betLevel <= betLevels.size().
     // Outside that range it logs an "error:" line and gives the nearest end of
     // the ladder (0 for an empty ladder).
-    static int32_t getBet(int betLevel);
+    static int32_t getBet(int betLevel) {
+        if (betLevel >= 1 && static_cast<size_t>(betLevel) <= betLevels.size()) {
+            return betLevels[static_cast<size_t>(betLevel - 1)];
+        }
+        return betOutsideLadder(betLevel);
+    }
     // Highest bet level whose bet is at most the amount; 0 when even the first
     // bet is greater (or the ladder is empty).
     static int32_t getBetLevelNoMoreThanCoin(int perLineAmount);
@@ -24,4 +30,7 @@ public:
     static int32_t getMaxBetLevel(int playerLevel);
     // Number of bet levels.
     static int32_t getMaxBetLevelNoLevelLimit();
+
+private:
+    static int32_t betOutsideLadder(int betLevel);
 };

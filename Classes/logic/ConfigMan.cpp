@@ -34,11 +34,6 @@ bool readDate(const std::string& text, int& year, int& month, int& day) {
 
 }  // namespace
 
-ConfigMan* ConfigMan::getInstance() {
-    static ConfigMan instance;
-    return &instance;
-}
-
 ConfigMan::ConfigMan() {
     // The machines point at the layouts, so the layouts come first.
     initSchemeConfigs();

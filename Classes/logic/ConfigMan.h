@@ -30,8 +30,12 @@ struct CoinRange {
 
 class ConfigMan {
 public:
-    // The process-wide instance; the first call builds the catalogue.
-    static ConfigMan* getInstance();
+    // The process-wide instance; the first call builds the catalogue. Inline:
+    // the game core asks for it many times a spin.
+    static ConfigMan* getInstance() {
+        static ConfigMan instance;
+        return &instance;
+    }
 
     ConfigMan(const ConfigMan&) = delete;
     ConfigMan& operator=(const ConfigMan&) = delete;

@@ -8,7 +8,10 @@
 class EventMan : public kzq::WEventDispatcher {
 public:
     // The process-wide instance, made on first use.
-    static EventMan* getInstance();
+    static EventMan* getInstance() {
+        static EventMan instance;
+        return &instance;
+    }
 
 private:
     EventMan() = default;

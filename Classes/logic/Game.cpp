@@ -33,11 +33,6 @@ int64_t deviceUpTime() { return kzq::ClientUtils::sysUpTime(); }
 
 }  // namespace
 
-Game* Game::getInstance() {
-    static Game instance;
-    return &instance;
-}
-
 Game::Game() { resetState(); }
 
 void Game::resetState() {

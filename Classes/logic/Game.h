@@ -30,8 +30,12 @@ public:
     // Pieces of one jigsaw picture.
     static constexpr int kJigsawPieces = 12;
 
-    // The process-wide instance; the first call constructs it.
-    static Game* getInstance();
+    // The process-wide instance; the first call constructs it. Inline: the
+    // game core asks for it many times a spin.
+    static Game* getInstance() {
+        static Game instance;
+        return &instance;
+    }
 
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

@@ -141,7 +141,7 @@ int LogicMan::startSpin() {
     // Jackpot letter.
     if (game->jackpotSymbolCell.first >= 0) {
         if (!game->serverTimeReady) {
-            delayEvent(new kzq::WEvent(kEventTypeJackpotSymbol));
+            delayEvent(spinEvent(kSpinEventJackpotSymbol));
         } else {
             const GridCell cell = game->jackpotSymbolCell;
             const int letter =
@@ -160,9 +160,9 @@ int LogicMan::startSpin() {
                 game->jackpotFlag = 0;
                 game->jackpotCoins = 0;
                 game->jackpotStartTime = 0;
-                delayEvent(new kzq::WEvent(kEventTypeJackpotComplete));
+                delayEvent(spinEvent(kSpinEventJackpotComplete));
             } else {
-                delayEvent(new kzq::WEvent(kEventTypeJackpotSymbol));
+                delayEvent(spinEvent(kSpinEventJackpotSymbol));
             }
         }
     }
@@ -183,16 +183,16 @@ int LogicMan::startSpin() {
         game->jigsawPieces += 1;
         if (game->jigsawPieces == Game::kJigsawPieces) {
             game->jigsawPieces = 0;
-            delayEvent(new kzq::WEvent(kEventTypeJigsawCompleted));
+            delayEvent(spinEvent(kSpinEventJigsawCompleted));
         } else {
-            delayEvent(new kzq::WEvent(kEventTypeJigsawSymbol));
+            delayEvent(spinEvent(kSpinEventJigsawSymbol));
         }
     }
 
     // Flames.
     if (!game->flameCells.empty()) {
         if (!game->serverTimeReady) {
-            delayEvent(new kzq::WEvent(kEventTypeFlameSymbol));
+            delayEvent(spinEvent(kSpinEventFlameSymbol));
         } else {
             if (game->flameStartTime == 0) {
                 game->flameStartTime = game->getGameTime();
@@ -200,20 +200,20 @@ int LogicMan::startSpin() {
             }
             game->flameProgress += static_cast<int>(game->flameCells.size());
             if (game->flameProgress < config->flameLength) {
-                delayEvent(new kzq::WEvent(kEventTypeFlameSymbol));
+                delayEvent(spinEvent(kSpinEventFlameSymbol));
             } else {
                 game->flameStartTime = 0;
                 game->flameProgress = 0;
-                delayEvent(new kzq::WEvent(kEventTypeFlameComplete));
+                delayEvent(spinEvent(kSpinEventFlameComplete));
             }
         }
     }
 
     if (isBigWin(game->winMultiple, game->betLineCount)) {
-        delayEvent(new kzq::WEvent(kEventTypeBigWin));
+        delayEvent(spinEvent(kSpinEventBigWin));
         Track::bigWin();
     }
-    delayEvent(betResultsEvent());
+    delayEvent(spinEvent(kSpinEventBetResults));
     checkLevelUp(levelBefore);
     TaskMan::getInstance()->taskProgressOnce(kTaskCondSpin);
     return kSpinSettled;
@@ -245,20 +245,28 @@ void LogicMan::clearDelayedEvent() {
 }
 
 void LogicMan::releaseEvent(kzq::WEvent* event) {
-    if (event != nullptr && event == betResults_.get()) {
-        betResultsQueued_ = false;
-        return;
+    if (event == nullptr) return;
+    for (ReusedEvent& reused : spinEvents_) {
+        if (event == reused.event.get()) {
+            reused.queued = false;
+            return;
+        }
     }
     delete event;
 }
 
-kzq::WEvent* LogicMan::betResultsEvent() {
-    // Built once: its type name is longer than a string keeps without the heap.
-    if (betResultsQueued_) return new kzq::WEvent(kEventTypeShowBetResults);
-    if (betResults_ == nullptr) betResults_ = std::make_unique<kzq::WEvent>(kEventTypeShowBetResults);
-    betResults_->target = nullptr;  // as a new event: set by the dispatch that delivers it
-    betResultsQueued_ = true;
-    return betResults_.get();
+kzq::WEvent* LogicMan::spinEvent(SpinEvent which) {
+    static constexpr const char* kTypes[kSpinEventCount] = {
+        kEventTypeJackpotSymbol, kEventTypeJackpotComplete, kEventTypeJigsawSymbol, kEventTypeJigsawCompleted,
+        kEventTypeFlameSymbol,   kEventTypeFlameComplete,   kEventTypeBigWin,       kEventTypeShowBetResults,
+    };
+    ReusedEvent& reused = spinEvents_[which];
+    if (reused.queued) return new kzq::WEvent(kTypes[which]);
+    // Built once: the type names are longer than a string keeps without the heap.
+    if (reused.event == nullptr) reused.event = std::make_unique<kzq::WEvent>(kTypes[which]);
+    reused.event->target = nullptr;  // as a new event: set by the dispatch that delivers it
+    reused.queued = true;
+    return reused.event.get();
 }
 
 void LogicMan::delayEvent(kzq::WEvent* event) {

@@ -276,17 +276,35 @@ private:
     // (or on the running one).
     void finishBonusGame(bool freshSlotScene);
 
-    // Deletes a queued event once it is dispatched or dropped; the reused
-    // "kEventTypeShowBetResults" is kept for the next spin.
+    // The plain events of a spin's result queue, in queue order.
+    enum SpinEvent {
+        kSpinEventJackpotSymbol,
+        kSpinEventJackpotComplete,
+        kSpinEventJigsawSymbol,
+        kSpinEventJigsawCompleted,
+        kSpinEventFlameSymbol,
+        kSpinEventFlameComplete,
+        kSpinEventBigWin,
+        kSpinEventBetResults,
+        kSpinEventCount
+    };
+    // One reused object per plain event of a spin.
+    struct ReusedEvent {
+        std::unique_ptr<kzq::WEvent> event;
+        bool queued = false;
+    };
+
+    // Deletes a queued event once it is dispatched or dropped; a reused
+    // spin event is kept for the next spin.
     void releaseEvent(kzq::WEvent* event);
-    // The event that ends every spin's results: one object, queued again by
-    // each spin while it is free (a new one while it is queued or dispatching).
-    kzq::WEvent* betResultsEvent();
+    // A plain event of the result queue: one object per type, queued again by
+    // each spin while it is free (a new one while it is queued or dispatching),
+    // so a spin allocates no event and no long type name.
+    kzq::WEvent* spinEvent(SpinEvent which);
 
     std::deque<kzq::WEvent*> delayedEvents_;
     std::deque<kzq::WEvent*> delayedLevelUpEvents_;
-    std::unique_ptr<kzq::WEvent> betResults_;
-    bool betResultsQueued_ = false;
+    ReusedEvent spinEvents_[kSpinEventCount];
     int enableAdLevel_ = 0;
     uint64_t delayedEventChecks_ = 0;
     // endFlameFreeSpin calls since start: whether a slot scene ended an expired flame mode.

@@ -18,11 +18,6 @@ std::string missionName(int taskId) { return kzq::stringFormat("DailyTask%d", ta
 
 }  // namespace
 
-TaskMan* TaskMan::getInstance() {
-    static TaskMan instance;
-    return &instance;
-}
-
 void TaskMan::setTaskConfigs(const std::vector<TaskConfig>& configs) {
     taskConfigs.clear();
     for (const TaskConfig& config : configs) taskConfigs[config.taskId] = config;

@@ -12,7 +12,10 @@
 class TaskMan {
 public:
     // The process-wide instance, made on first use.
-    static TaskMan* getInstance();
+    static TaskMan* getInstance() {
+        static TaskMan instance;
+        return &instance;
+    }
 
     TaskMan(const TaskMan&) = delete;
     TaskMan& operator=(const TaskMan&) = delete;

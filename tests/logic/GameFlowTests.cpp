@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/AudioEngine.h"
 #include "engine/base/Director.h"
@@ -150,6 +154,62 @@ TEST_F(GameFlowTest, TheResultsEventOfEachSpinIsDeliveredWhateverCameBefore) {
         playQueue();
     }
     EXPECT_EQ(heard.size(), 6u);
+    bus->removeAllForListener(this);
+}
+
+// Every plain event of the result queue is delivered as a new one would be
+// (its type, the bus as its target), whether its spin found the type's object
+// free, dropped with the queue before, or being delivered (a spin started
+// from its listener queues another object).
+TEST_F(GameFlowTest, EveryPlainResultEventIsDeliveredAsANewOne) {
+    testsupport::setServerTime(100000);
+    game->betLineCount = 1;  // big wins within reach
+    const std::vector<std::string> types = {
+        kEventTypeJackpotComplete, kEventTypeJackpotSymbol, kEventTypeJigsawCompleted, kEventTypeJigsawSymbol,
+        kEventTypeFlameComplete,   kEventTypeFlameSymbol,   kEventTypeBigWin,          kEventTypeShowBetResults,
+    };
+    // Each of these comes back with every spin of its round.
+    const std::vector<std::string> recurring = {kEventTypeJackpotSymbol, kEventTypeJigsawSymbol, kEventTypeFlameSymbol,
+                                                kEventTypeShowBetResults};
+    std::map<std::string, int> heard;
+    std::set<std::string> nested;
+    EventMan* bus = EventMan::getInstance();
+    for (const std::string& type : types) {
+        bus->addEventListener(type, this, [&, type](kzq::WEvent* event) {
+            ++heard[type];
+            EXPECT_EQ(event->type, type);
+            EXPECT_EQ(event->target, static_cast<kzq::WEventDispatcher*>(bus));
+            if (std::find(recurring.begin(), recurring.end(), type) == recurring.end()) return;
+            if (!nested.insert(type).second) return;
+            game->coins = 1000000;
+            ASSERT_EQ(logic->startSpin(), LogicMan::kSpinSettled);
+            const auto& queued = logic->getDelayedEvents();
+            EXPECT_EQ(std::count(queued.begin(), queued.end(), event), 0) << type;
+            EXPECT_TRUE(std::any_of(queued.begin(), queued.end(), [&](kzq::WEvent* e) { return e->type == type; }))
+                << type;
+        });
+    }
+    config->jackpotWinProbs = {{1000, 500}};  // with four letters lit, the missing one half the time
+    // Rounds of flames, letters and pieces: one special symbol every spin.
+    for (int spin = 0; spin < 90; ++spin) {
+        const int round = spin / 30;
+        config->flameSymbolProb = round == 0 ? 1000 : 0;
+        config->jackpotSymbolProb = round == 1 ? 1000 : 0;
+        config->jigsawRequiredSpins = round == 2 ? 1 : 1000000;
+        if (round == 1 && spin % 2 == 1) {
+            game->jackpotFlag = 30;  // four letters lit, the first missing
+            game->jackpotStartTime = 99500;
+        }
+        game->freeSpins = 0;
+        game->flameModeStartTime = 0;
+        game->coins = 1000000;
+        ASSERT_EQ(logic->startSpin(), LogicMan::kSpinSettled);
+        if (spin % 5 == 4) continue;  // the next spin drops this one's queue
+        playQueue();
+    }
+    for (const std::string& type : types) EXPECT_GE(heard[type], 1) << type;
+    for (const std::string& type : recurring) EXPECT_GE(heard[type], 10) << type;
+    EXPECT_EQ(nested.size(), recurring.size());
     bus->removeAllForListener(this);
 }
 

@@ -1,6 +1,0 @@
-#include "logic/EventMan.h"
-
-EventMan* EventMan::getInstance() {
-    static EventMan instance;
-    return &instance;
-}
