@@ -240,6 +240,7 @@ void LogicMan::checkDelayedEvent() {
 }
 
 void LogicMan::clearDelayedEvent() {
+    if (delayedEvents_.empty()) return;  // the usual case: the last spin's queue was played
     for (kzq::WEvent* event : delayedEvents_) releaseEvent(event);
     delayedEvents_.clear();
 }

@@ -320,14 +320,24 @@ public:
             reach[0] = reaching;
             shown[0] = showing;
             const uint64_t* through = linesThrough;
-            for (size_t reel = 0; reel < reels; ++reel, through += subsets) {
+            // Most symbols have no run as long as the shortest that pays: the
+            // reels after it are looked at only for those that have one.
+            const auto shortest = static_cast<size_t>(__builtin_ctz(paying));
+            size_t reel = 0;
+            for (; reel < shortest; ++reel, through += subsets) {
+                reaching &= through[rows[reel] | wildRows[reel]];
+                showing |= through[rows[reel]];
+                reach[reel + 1] = reaching;
+                shown[reel + 1] = showing;
+            }
+            if (reaching == 0) continue;
+            for (; reel < reels; ++reel, through += subsets) {
                 reaching &= through[rows[reel] | wildRows[reel]];
                 showing |= through[rows[reel]];
                 reach[reel + 1] = reaching;
                 shown[reel + 1] = showing;
             }
             reach[reels + 1] = 0;
-            if (reach[__builtin_ctz(paying)] == 0) continue;  // no run as long as the shortest that pays
             for (uint32_t lengthsLeft = paying; lengthsLeft != 0; lengthsLeft &= lengthsLeft - 1) {
                 const auto length = static_cast<size_t>(__builtin_ctz(lengthsLeft));
                 for (uint64_t lines = reach[length] & ~reach[length + 1] & shown[length]; lines != 0;
