@@ -1,17 +1,16 @@
-// Pictures of every view's scene file, for people to look at the layouts: each view is
-// read through its loader from the game's resources, shown on an empty scene as the
-// game shows it (popups at z 999 after their entrance; pages and rows in the middle)
-// and drawn by the software renderer with its members' names, one PNG per view.
+// Pictures of every view, for people to look at the layouts: each view is opened the
+// way the game opens it, on a sample state of the game core (ViewOpeners.h), its
+// frames stepped until it has come in, and the scene drawn by the software renderer
+// with its members' names, one PNG per view.
 //   quorvane_viewshots OUTDIR [CLASS...]
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "ViewOpeners.h"
 #include "engine/AssetManager.h"
 #include "engine/Log.h"
 #include "engine/base/Director.h"
-#include "engine/math/Size.h"
-#include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
 #include "engine/testing/EngineTester.h"
 #include "engine/testing/SceneShot.h"
@@ -22,13 +21,8 @@
 namespace {
 
 constexpr float kContentScale = 2.0f;
-// Long enough for popups to pop in and boards to deal their tiles, short of the time
-// after which the popups that leave by themselves go.
-constexpr double kEntranceSeconds = 2.0;
-constexpr int kPopupZOrder = 999;
-// The size the owners give pages and rows.
-const engine::Size kPageSize(400, 230);
-const engine::Size kRowSize(400, 70);
+// The name of the scene the views open on, to tell it from a bonus screen that replaced it.
+constexpr const char* kFirstSceneName = "viewshots";
 
 bool wanted(const ViewEntry& entry, const std::vector<std::string>& only) {
     if (only.empty()) return true;
@@ -38,27 +32,21 @@ bool wanted(const ViewEntry& entry, const std::vector<std::string>& only) {
     return false;
 }
 
-// Shows one view and writes its picture; false when it cannot be read or written.
+// Opens one view and writes its picture; false when it cannot be opened or written.
 bool shoot(const ViewEntry& entry, const std::string& folder) {
     engine::testing::EngineTester tester;
     engine::Director::getInstance()->setContentScaleFactor(kContentScale);
     engine::Scene* scene = tester.runScene(engine::Scene::create());
-    const bool part = entry.kind == ViewKind::kPage || entry.kind == ViewKind::kRow;
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    engine::Node* view = entry.read(entry.kind == ViewKind::kRow    ? kRowSize
-                                    : entry.kind == ViewKind::kPage ? kPageSize
-                                                                    : window,
-                                    nullptr);
-    if (view == nullptr) {
-        std::fprintf(stderr, "viewshots: %s does not read from %s\n", entry.className, entry.sceneFile);
+    scene->setName(kFirstSceneName);
+    if (!viewshots::prepare(viewshots::machineOf(entry)) || viewshots::open(entry, scene) == nullptr) {
+        std::fprintf(stderr, "viewshots: %s does not open (%s)\n", entry.className, entry.sceneFile);
         return false;
     }
-    if (part) {
-        view->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        view->setPosition(window.width / 2, window.height / 2);
+    tester.advance(viewshots::settleSeconds(entry));
+    if (entry.kind == ViewKind::kScreen && tester.runningScene()->getName() == kFirstSceneName) {
+        std::fprintf(stderr, "viewshots: %s did not come in\n", entry.className);
+        return false;
     }
-    scene->addChild(view, kPopupZOrder);
-    tester.advance(kEntranceSeconds);
     const std::string path = folder + "/" + entry.className + ".png";
     if (!engine::testing::SceneShot::saveToFile(path)) return false;
     std::printf("%s\n", path.c_str());
