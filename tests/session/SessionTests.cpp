@@ -469,6 +469,27 @@ TEST_F(ServerSessionTest, ALaterGatewayReplyKeepsTheFirstLogicServer) {
     EXPECT_EQ(server.count("logic", 2), 1u);
 }
 
+// A second server on a port in use would split the session's requests with
+// the first: it is refused, whichever of its two ports is taken.
+TEST(ReferenceServerTest, APortInUseIsRefusedNotShared) {
+    RefServer first;
+    ASSERT_TRUE(first.ok()) << first.problem();
+    struct Case {
+        const char* taken;
+        RefServer::Options options;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"the gateway's", {first.gatewayPort(), 0, ""}, "the gateway cannot listen"},
+        {"the logic server's", {0, first.logicPort(), ""}, "the logic server cannot listen"},
+    };
+    for (const Case& c : cases) {
+        const RefServer second(c.options);
+        EXPECT_FALSE(second.ok()) << c.taken;
+        EXPECT_NE(second.problem().find(c.problem), std::string::npos) << c.taken << ": " << second.problem();
+    }
+}
+
 TEST(LogicServerAddressTest, BareHostsAndHttpUrlsPass) {
     struct Case {
         std::string address;

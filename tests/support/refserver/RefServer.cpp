@@ -1,6 +1,7 @@
 #include "support/refserver/RefServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <ctime>
 #include <fstream>
@@ -21,6 +22,14 @@ constexpr const char* kGatewayPath = "/quorvane_gateserver/api.php";
 constexpr int kAdLocation = 1;
 constexpr int kAdMobPlatform = 1;
 constexpr int kEnableAdAtLevel = 3;
+
+// The library's default, SO_REUSEPORT, lets a second server bind a port in use
+// and split the requests with the first; SO_REUSEADDR alone refuses it and
+// still lets a restart reuse the port of a server just stopped.
+void refuseSharedPorts(socket_t sock) {
+    const int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
 
 bool readTuning(const std::string& path, Json::Value& tuning, std::string& problem) {
     std::ifstream file(path);
@@ -65,6 +74,7 @@ RefServer::RefServer(const Options& options)
     if (!readTuning(tuningFile, tuning_, problem_)) return;
     for (httplib::Server* server : {gateway_.get(), logic_.get()}) {
         const std::string name = server == gateway_.get() ? "gateway" : "logic";
+        server->set_socket_options(refuseSharedPorts);
         // Bodies are read through a content reader: the plain form refuses
         // form-typed bodies over 8 KiB.
         server->Post(".*", [this, name](const httplib::Request& request, httplib::Response& response,

@@ -6,7 +6,9 @@
 //                      [--version V] [--server-time SECONDS] [--refuse-purchases]
 #include <signal.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +36,17 @@ int usage() {
     return 2;
 }
 
+// Seconds of the server clock: decimal digits only, 1 to 2^32 - 1 (the reply's field).
+bool parseServerTime(const char* text, uint32_t& seconds) {
+    if (text[0] < '0' || text[0] > '9') return false;  // no sign, no space
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (errno != 0 || *end != '\0' || value == 0 || value > UINT32_MAX) return false;
+    seconds = static_cast<uint32_t>(value);
+    return true;
+}
+
 bool parsePort(const char* text, int& port) {
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
@@ -49,7 +62,7 @@ int main(int argc, char** argv) {
     options.gatewayPort = kDefaultGatewayPort;
     options.logicPort = kDefaultLogicPort;
     std::string version;
-    unsigned long serverTime = 0;
+    uint32_t serverTime = 0;  // 0: the wall clock
     bool refuse = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -63,7 +76,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--version" && hasValue) {
             version = argv[++i];
         } else if (arg == "--server-time" && hasValue) {
-            serverTime = std::strtoul(argv[++i], nullptr, 10);
+            if (!parseServerTime(argv[++i], serverTime)) return usage();
         } else if (arg == "--refuse-purchases") {
             refuse = true;
         } else {
@@ -82,7 +95,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!version.empty()) server.setVersion(version);
-    if (serverTime != 0) server.setServerTime(static_cast<uint32_t>(serverTime));
+    if (serverTime != 0) server.setServerTime(serverTime);
     if (refuse) {
         server.setVerdict([](const Json::Value& request) {
             return std::vector<Json::Value>{testsupport::RefReplies::verdict(request, 1)};
