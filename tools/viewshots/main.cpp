@@ -3,6 +3,7 @@
 // frames stepped until it has come in, and the scene drawn by the software renderer
 // with its members' names, one PNG per view.
 //   quorvane_viewshots OUTDIR [CLASS...]
+// A CLASS that names no view ends it with status 2 before any picture.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -27,6 +28,13 @@ constexpr const char* kFirstSceneName = "viewshots";
 bool wanted(const ViewEntry& entry, const std::vector<std::string>& only) {
     if (only.empty()) return true;
     for (const std::string& name : only) {
+        if (name == entry.className) return true;
+    }
+    return false;
+}
+
+bool isView(const std::string& name) {
+    for (const ViewEntry& entry : viewCatalogue()) {
         if (name == entry.className) return true;
     }
     return false;
@@ -62,6 +70,15 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
     const std::vector<std::string> only(argv + 2, argv + argc);
+    // A misspelt name would otherwise match nothing and pass as done.
+    bool known = true;
+    for (const std::string& name : only) {
+        if (!isView(name)) {
+            std::fprintf(stderr, "viewshots: no view %s\n", name.c_str());
+            known = false;
+        }
+    }
+    if (!known) return 2;
     kzq::Thread::recordMainThreadId();
     engine::AssetManager::setRoot(QUORVANE_RESOURCES_DIR);
     kzq::Localization::getInstance()->parseLocalizedStringFile("lang/Localized-en.strings");
