@@ -158,6 +158,37 @@ TEST_F(ScreenPlayTest, AScreenThatNeverEndsIsAStallNamingTheFrameAndTheScene) {
     }
 }
 
+// The double-up follows every paid spin that leaves a stake, the last one too,
+// before the player goes back to the lobby; a spin without a win has none.
+TEST_F(ScreenPlayTest, TheLastPaidSpinIsDoubledUpWhenItLeavesAStake) {
+    struct Case {
+        uint64_t seed;  // the third spin, the last, is paid with this outcome
+        bool won;
+    };
+    const Case cases[] = {{4, true}, {3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        newPlayerInLobby(c.seed);
+        ScreenPlayer::Options options = optionsFor(1, 3);
+        options.doubleUp = true;
+        Printed printed;
+        Settled last;
+        ScreenPlayer player(printed.file(), options);
+        player.setSpinObserver([&](const Settled& spin) {
+            last = spin;
+            std::fprintf(printed.file(), "settled spin %lld\n", static_cast<long long>(spin.number));
+        });
+        ASSERT_TRUE(player.play()) << player.stall() << "\n" << printed.text();
+        ASSERT_EQ(last.number, 3);
+        ASSERT_GT(last.bet, 0);
+        ASSERT_EQ(last.win > 0, c.won);
+        const std::string text = printed.text();
+        const std::string afterLast = text.substr(text.rfind("settled spin 3"));
+        EXPECT_EQ(afterLast.find("scene: DoubleWinScene") != std::string::npos, c.won) << text;
+        EXPECT_NE(afterLast.find("scene: lobby"), std::string::npos) << text;
+    }
+}
+
 // The tile of the machine asked for is found wherever it is: scrolled into
 // view, on the other lobby page through its gate, or locked and unlocked for the run.
 TEST_F(ScreenPlayTest, TheMachineIsReachedOnEitherLobbyPage) {

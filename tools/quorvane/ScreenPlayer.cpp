@@ -676,6 +676,13 @@ void ScreenPlayer::actInSlot(SlotScene* slot) {
     // Free spins the screen leaves to the player are swiped too (they count
     // on top of the spins asked for), also before leaving.
     const bool freeSpin = game->freeSpins > 0 || flameMode;
+    // Before leaving too: the last paid spin's stake is doubled up as every other.
+    if (options_.doubleUp && doubledSpin_ != spinsStopped_ && !freeSpin && canTap(hud.doubleWinGameBtn)) {
+        doubledSpin_ = spinsStopped_;
+        doubleUpGuessed_ = false;
+        tap(hud.doubleWinGameBtn);
+        return;
+    }
     if (phase_ == Phase::Spinning && swipes_ >= options_.spins) phase_ = Phase::Leaving;
     if (phase_ == Phase::Leaving && !(game->freeSpins > 0)) {
         if (!LogicMan::getInstance()->getDelayedEvents().empty() ||
@@ -688,12 +695,6 @@ void ScreenPlayer::actInSlot(SlotScene* slot) {
         } else {
             wait("the menu button");
         }
-        return;
-    }
-    if (options_.doubleUp && doubledSpin_ != spinsStopped_ && !freeSpin && canTap(hud.doubleWinGameBtn)) {
-        doubledSpin_ = spinsStopped_;
-        doubleUpGuessed_ = false;
-        tap(hud.doubleWinGameBtn);
         return;
     }
     // Free spins and flame-mode spins keep the stake they have.
