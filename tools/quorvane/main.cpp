@@ -119,7 +119,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
         long long number = 0;
         if (std::strcmp(argv[i], "--data-dir") == 0 && hasValue) {
             options.dataDir = argv[++i];
-        } else if (std::strcmp(argv[i], "--machine") == 0 && hasValue && parseNumber(argv[i + 1], 1, number)) {
+        } else if (std::strcmp(argv[i], "--machine") == 0 && hasValue && parseNumber(argv[i + 1], 1, number) &&
+                   number <= INT32_MAX) {
             options.machine = static_cast<int>(number);
             ++i;
         } else if (std::strcmp(argv[i], "--spins") == 0 && hasValue && parseNumber(argv[i + 1], 0, number)) {
