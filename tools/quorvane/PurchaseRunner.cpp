@@ -74,6 +74,10 @@ void PurchaseRunner::settle(double maxSeconds) {
         report();
         std::this_thread::sleep_for(frame);
     }
+    // Without this line a purchase the store never answers ends the run without a word.
+    if (shop->isBusy()) {
+        std::fprintf(out_, "purchase: no answer from the store or the server within %g s\n", maxSeconds);
+    }
     for (const auto& entry : shop->getPendingPurchases()) {
         std::fprintf(out_, "purchase: %s not %s yet; kept for the next start\n", entry.second.purchase.orderId.c_str(),
                      entry.second.verified ? "consumed" : "verified");
