@@ -35,7 +35,8 @@ struct ImageQuad {
     // Multiplies the pixels' colour channels; its alpha is the opacity.
     Color4B color = Color4B::WHITE;
     // What a placeholder box stands for (a sprite-frame name, an image path, an atlas
-    // character), for pictures that label the boxes; empty when the quad has an image.
+    // character), for pictures that label the boxes (Renderer::wantsArtNames); empty
+    // when the quad has an image or the renderer does not want it.
     std::string art;
 };
 
@@ -55,6 +56,9 @@ public:
     // Told as a node's visit reaches its own drawing: what is drawn next is that node's,
     // until the next call. Nothing here.
     virtual void drawingNode(const Node* node);
+    // Whether placeholder boxes should carry their art's name (ImageQuad::art); only
+    // pictures that label them pay for the lookup. False here.
+    virtual bool wantsArtNames() const { return false; }
 
     // Clipping by stencil: what is drawn between pushStencil and applyStencil makes
     // the stencil instead of pixels; after applyStencil only the pixels the stencil

@@ -78,7 +78,7 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
             const int column = index % columns;
             const int row = index / columns;
             quad.source = Rect(static_cast<float>(column) * cellW, static_cast<float>(row) * cellH, cellW, cellH);
-        } else {
+        } else if (renderer.wantsArtNames()) {
             quad.art.assign(1, text_[i]);  // a box per character: what it stands for is the character
         }
         quad.dest = Rect(static_cast<float>(i) * static_cast<float>(itemWidth_), 0.0f, static_cast<float>(itemWidth_),

@@ -87,7 +87,7 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToWorld)
     const Color3B& tint = sprite_->getColor();
     quad.color = Color4B(product(own.r, tint.r), product(own.g, tint.g), product(own.b, tint.b),
                          product(getDisplayedOpacity(), sprite_->getOpacity()));
-    if (!quad.image) quad.art = sprite_->getArtName();
+    if (!quad.image && renderer.wantsArtNames()) quad.art = sprite_->getArtName();
     renderer.drawImage(quad);
 }
 

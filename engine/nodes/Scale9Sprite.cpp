@@ -149,7 +149,7 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) 
     quad.nodeToWorld = nodeToWorld;
     quad.color = Color4B(getDisplayedColor(), getDisplayedOpacity());
     if (!quad.image || frame_->isRotated()) {  // a box, or a turned sheet region drawn whole
-        if (!quad.image) {
+        if (!quad.image && renderer.wantsArtNames()) {
             quad.art = SpriteFrameCache::getInstance()->getNameOfSpriteFrame(frame_);
             if (quad.art.empty()) quad.art = texture->getPath();
         }

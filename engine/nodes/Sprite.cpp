@@ -196,7 +196,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     quad.flipX = flippedX_;
     quad.flipY = flippedY_;
     quad.color = Color4B(getDisplayedColor(), getDisplayedOpacity());
-    if (!quad.image) quad.art = getArtName();
+    if (!quad.image && renderer.wantsArtNames()) quad.art = getArtName();
     renderer.drawImage(quad);
 }
 

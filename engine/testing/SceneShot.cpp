@@ -74,6 +74,7 @@ public:
 
     ShapeRecorder(Image& target, float pixelsPerPoint) : SoftwareRenderer(target, pixelsPerPoint) { trackMarks(); }
 
+    bool wantsArtNames() const override { return true; }
     void drawingNode(const Node* node) override {
         node_ = node;
         visits_.emplace_back(node, static_cast<uint32_t>(shapes_.size()));
