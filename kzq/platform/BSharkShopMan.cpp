@@ -62,12 +62,8 @@ int64_t BSharkShopMan::calculateBoughtVirtualCurrency(const ShopVerifyPurchaseRe
 }
 
 void BSharkShopMan::doBuyProduct(const ShopProduct* product) {
-    const ShopProduct* listed = product != nullptr ? getProduct(product->productId) : nullptr;
-    if (listed == nullptr) {
-        engine::log("error:BSharkShopMan::doBuyProduct, the product is not in the list");
-        onPostBuyProductFailed(product != nullptr ? product->productId : std::string());
-        return;
-    }
+    const ShopProduct* listed = listedForPurchase(product, "BSharkShopMan");
+    if (listed == nullptr) return;
     series_.active = true;
     series_.product = static_cast<const BSharkProduct&>(*listed);
     series_.orderIds.clear();

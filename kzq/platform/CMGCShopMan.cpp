@@ -34,12 +34,8 @@ void CMGCShopMan::setShopConfig(const ShopConfig* config) {
 }
 
 void CMGCShopMan::doBuyProduct(const ShopProduct* product) {
-    const ShopProduct* listed = product != nullptr ? getProduct(product->productId) : nullptr;
-    if (listed == nullptr) {
-        engine::log("error:CMGCShopMan::doBuyProduct, the product is not in the list");
-        onPostBuyProductFailed(product != nullptr ? product->productId : std::string());
-        return;
-    }
+    const ShopProduct* listed = listedForPurchase(product, "CMGCShopMan");
+    if (listed == nullptr) return;
     current_ = static_cast<const CMGCProduct&>(*listed);
     charging_ = true;
     CMGCPurchaseHelper::getInstance()->doBilling(current_.useSms != 0, current_.isRepeated != 0, current_.billingIndex);

@@ -67,12 +67,8 @@ int64_t FortumoShopMan::calculateBoughtVirtualCurrency(const ShopVerifyPurchaseR
 }
 
 void FortumoShopMan::doBuyProduct(const ShopProduct* product) {
-    const ShopProduct* listed = product != nullptr ? getProduct(product->productId) : nullptr;
-    if (listed == nullptr) {
-        engine::log("error:FortumoShopMan::doBuyProduct, the product is not in the list");
-        onPostBuyProductFailed(product != nullptr ? product->productId : std::string());
-        return;
-    }
+    const ShopProduct* listed = listedForPurchase(product, "FortumoShopMan");
+    if (listed == nullptr) return;
     current_ = static_cast<const FortumoProduct&>(*listed);
     paying_ = true;
     // Fortumo grants the bonus itself: 1.0 without an offer, 1.5 for 150 percent.

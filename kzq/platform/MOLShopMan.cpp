@@ -17,12 +17,8 @@ void MOLShopMan::init() {
 }
 
 void MOLShopMan::doBuyProduct(const ShopProduct* product) {
-    const ShopProduct* listed = product != nullptr ? getProduct(product->productId) : nullptr;
-    if (listed == nullptr) {
-        engine::log("error:MOLShopMan::doBuyProduct, the product is not in the list");
-        onPostBuyProductFailed(product != nullptr ? product->productId : std::string());
-        return;
-    }
+    const ShopProduct* listed = listedForPurchase(product, "MOLShopMan");
+    if (listed == nullptr) return;
     current_ = static_cast<const ShopProduct&>(*listed);
     paymentId_.clear();
     stage_ = Stage::kBeginning;

@@ -45,12 +45,8 @@ void MyCardShopMan::setShopConfig(const ShopConfig* config) {
 }
 
 void MyCardShopMan::doBuyProduct(const ShopProduct* product) {
-    const ShopProduct* listed = product != nullptr ? getProduct(product->productId) : nullptr;
-    if (listed == nullptr) {
-        engine::log("error:MyCardShopMan::doBuyProduct, the product is not in the list");
-        onPostBuyProductFailed(product != nullptr ? product->productId : std::string());
-        return;
-    }
+    const ShopProduct* listed = listedForPurchase(product, "MyCardShopMan");
+    if (listed == nullptr) return;
     // Not from the shared, seedable source: an id another player could guess
     // would let a paid transaction be claimed twice.
     std::string transactionId = SecureRandom::randomStr(kTransactionIdLength, kTransactionIdAlphabet);

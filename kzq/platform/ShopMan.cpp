@@ -210,4 +210,13 @@ const ShopProduct* ShopMan::getProduct(const std::string& productId) const {
     return nullptr;
 }
 
+const ShopProduct* ShopMan::listedForPurchase(const ShopProduct* product, const char* provider) {
+    const ShopProduct* listed = product != nullptr ? getProduct(product->productId) : nullptr;
+    if (listed == nullptr) {
+        engine::log("error:%s::doBuyProduct, the product is not in the list", provider);
+        onPostBuyProductFailed(product != nullptr ? product->productId : std::string());
+    }
+    return listed;
+}
+
 }  // namespace kzq

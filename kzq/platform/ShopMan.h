@@ -150,6 +150,10 @@ protected:
     bool sendToServer(const ShopServerReq& request) const;
     // The position of a product in the list, or -1.
     int indexOf(const std::string& productId) const;
+    // For a provider's doBuyProduct: the product of that id in the list of the
+    // moment, or null after an "error:<provider>::doBuyProduct" line and the
+    // failure callback when it is not listed.
+    const ShopProduct* listedForPurchase(const ShopProduct* product, const char* provider);
     // Installs the product list (pointers into the subclass's own records, in
     // configuration order) and rebuilds the price list with it, one price per
     // product read from its price text.
